@@ -1,0 +1,32 @@
+#include "auxiliary/Kelo_Glos.h"
+
+#include "lesson/App.h"
+#include "lesson/Kelo.h"
+#include "platform/TextNumber.h"
+#include "problems/Kelo_n.h"
+
+namespace setor {
+
+Kelo_Glos::Kelo_Glos(App& app) : Form(app, QStringLiteral("Kelo_Glos")), m_app(app) {
+    setCaption(QStringLiteral("Тип и сложност на задачи"));
+    setClientSize(7470, 2040);
+    setBackColor(rgb(0, 0, 128));
+    Wremena.set(3, place(add<ListBox>(QStringLiteral("Wremena_3")), 100, 120, 7260, 915));
+    Wremena(3).setToolTip(QStringLiteral(" Описва във възходящ ред сложността на задачите "));
+    Wremena.set(5, place(add<ListBox>(QStringLiteral("Wremena_5")), 100, 1080, 7260, 915));
+    Wremena(5).setToolTip(QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
+    Wremena(3).onClick = [this] { Wremena_Click(3); };
+    Wremena(5).onClick = [this] { Wremena_Click(5); };
+}
+
+// A row ends with its problem number; its last two characters are read back.
+void Kelo_Glos::Wremena_Click(int index) {
+    const ListBox& list = Wremena(index);
+    const QString s = list.list(list.listIndex());
+    const int c = int(numericValue(s.right(2))) - 1;
+    m_app.kelo().List_Ur(1).setList(2, QString::number(c + 1));
+    hide();
+    m_app.kelo_n().List_Un(1).setListIndex(c);
+}
+
+}  // namespace setor

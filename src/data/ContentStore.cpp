@@ -1,0 +1,304 @@
+#include "data/ContentStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QtGlobal>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace setor {
+
+namespace {
+
+using ListGroupOf = std::function<Group<RowList>&(ContentStore&)>;
+using TextGroupOf = std::function<Group<QString>&(ContentStore&)>;
+
+// Every list and slot group a lesson may carry, with the members a lesson
+// cannot do without. Anything else found in a store folder is an error, so
+// a misspelt file name cannot silently drop a part of the lesson.
+struct ListGroupKind {
+    QString store;
+    QString name;
+    std::vector<int> required;
+    ListGroupOf of;
+};
+
+struct TextGroupKind {
+    QString store;
+    QString name;
+    std::vector<int> required;
+    TextGroupOf of;
+};
+
+const std::vector<ListGroupKind>& listGroups() {
+    static const std::vector<ListGroupKind> kinds = {
+        {"Kelo_Dis", "Plan_Kelo", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Dis.Plan_Kelo; }},
+        {"Kelo_Gra", "Spi_GR", {0, 1, 2, 3}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Gra.Spi_GR; }},
+        {"Kelo_Par", "Otgowori", {2}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Par.Otgowori; }},
+        {"Kelo_Glos", "Wremena", {0, 1, 2, 4, 6}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Glos.Wremena; }},
+        {"Kelo_Glos", "glos_All", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Glos.glos_All; }},
+        {"Kelo_Zad", "Uslowie_L", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Uslowie_L; }},
+        {"Kelo_Zad", "Redowe_L", {1, 2}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Redowe_L; }},
+        {"Kelo", "List_Ur", {1, 2, 3}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo.List_Ur; }},
+        {"Kelo_n", "List_Un", {2, 3, 4}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_n.List_Un; }},
+    };
+    return kinds;
+}
+
+const std::vector<TextGroupKind>& textGroups() {
+    static const std::vector<TextGroupKind> kinds = {
+        {"Kelo_Dis", "Podtochki", {0}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Dis.Podtochki; }},
+        {"Kelo_Dis", "Dopyln_M", {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         [](ContentStore& s) -> Group<QString>& { return s.Kelo_Dis.Dopyln_M; }},
+        {"Kelo_Par", "Reklama_Par", {1, 2, 3}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Par.Reklama_Par; }},
+        {"Kelo_Glos", "Glos", {}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Glos.Glos; }},
+    };
+    return kinds;
+}
+
+const QStringList& storeFolders() {
+    static const QStringList folders = {"Kelo_Dis", "Kelo_Gra", "Kelo_Par", "Kelo_Glos", "Kelo_Zad", "Kelo", "Kelo_n"};
+    return folders;
+}
+
+const QString kPictureList = QStringLiteral("pictures.lst");
+
+// Loads one lesson folder; keeps the first error and stops there.
+class Loader {
+public:
+    Loader(const QString& root, ContentStore& out) : m_root(root), m_out(out) {}
+
+    bool run();
+    QString error() const { return m_error; }
+
+private:
+    bool fail(const QString& message) {
+        m_error = message;
+        return false;
+    }
+    QString path(const QString& relative) const { return m_root + u'/' + relative; }
+
+    bool readText(const QString& relative, QStringList* lines);
+    bool loadStore(const QString& store);
+    bool loadSlotFolder(const QString& store, const QString& name);
+    bool loadList(const QString& relative, const ListGroupKind& kind, int number);
+    bool loadText(const QString& relative, const TextGroupKind& kind, int number);
+    bool loadPictures(const QStringList& imageFiles);
+    bool checkRequired();
+
+    QString m_root;
+    ContentStore& m_out;
+    QString m_error;
+    std::set<QString> m_loaded;  // "Name(n)" of every list and slot read so far
+};
+
+const ListGroupKind* findList(const QString& store, const QString& name) {
+    for (const auto& kind : listGroups())
+        if (kind.store == store && kind.name == name) return &kind;
+    return nullptr;
+}
+
+const TextGroupKind* findText(const QString& store, const QString& name) {
+    for (const auto& kind : textGroups())
+        if (kind.store == store && kind.name == name) return &kind;
+    return nullptr;
+}
+
+// A file's lines: UTF-8 (a leading byte-order mark is skipped), LF or CR LF
+// line ends, the final line break ending the last line rather than opening
+// an empty one. Trailing blanks stay: some rows depend on them.
+bool Loader::readText(const QString& relative, QStringList* lines) {
+    QFile file(path(relative));
+    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("%1: cannot be read").arg(relative));
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return fail(QStringLiteral("%1: not valid UTF-8 text").arg(relative));
+    lines->clear();
+    if (text.isEmpty()) return true;
+    *lines = text.split(u'\n');
+    if (text.endsWith(u'\n')) lines->removeLast();
+    for (QString& line : *lines)
+        if (line.endsWith(u'\r')) line.chop(1);
+    return true;
+}
+
+bool Loader::loadList(const QString& relative, const ListGroupKind& kind, int number) {
+    const QString key = kind.name + u'(' + QString::number(number) + u')';
+    if (!m_loaded.insert(key).second) return fail(QStringLiteral("%1: %2 is given twice").arg(relative, key));
+    QStringList rows;
+    if (!readText(relative, &rows)) return false;
+    kind.of(m_out)(number) = RowList(rows);
+    return true;
+}
+
+bool Loader::loadText(const QString& relative, const TextGroupKind& kind, int number) {
+    const QString key = kind.name + u'(' + QString::number(number) + u')';
+    if (!m_loaded.insert(key).second) return fail(QStringLiteral("%1: %2 is given twice").arg(relative, key));
+    QStringList lines;
+    if (!readText(relative, &lines)) return false;
+    // The toolkit's text boxes break lines with CR LF.
+    kind.of(m_out)(number) = lines.join(QStringLiteral("\r\n"));
+    return true;
+}
+
+bool Loader::loadSlotFolder(const QString& store, const QString& name) {
+    const ListGroupKind* list = findList(store, name);
+    const TextGroupKind* text = findText(store, name);
+    const QString folder = store + u'/' + name;
+    static const QRegularExpression slotName(QStringLiteral("^(\\d{1,3})\\.(lst|txt)$"));
+    const QFileInfoList entries = QDir(path(folder)).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString relative = folder + u'/' + entry.fileName();
+        const auto match = slotName.match(entry.fileName());
+        const QString wanted = list ? QStringLiteral("lst") : QStringLiteral("txt");
+        if (!entry.isFile() || !match.hasMatch() || match.captured(2) != wanted)
+            return fail(QStringLiteral("%1: unexpected file (slots of %2 are named like 1.%3)").arg(relative, name, wanted));
+        const int number = match.captured(1).toInt();
+        if (list ? !loadList(relative, *list, number) : !loadText(relative, *text, number)) return false;
+    }
+    return true;
+}
+
+bool Loader::loadStore(const QString& store) {
+    QDir dir(path(store));
+    if (!dir.exists()) return fail(QStringLiteral("%1: folder is missing").arg(store));
+    static const QRegularExpression listName(QStringLiteral("^([A-Za-z_]+)_(\\d{1,3})\\.lst$"));
+    static const QRegularExpression imageName(QStringLiteral("\\.(jpg|jpeg|gif)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList imageFiles;
+    bool hasPictureList = false;
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString fileName = entry.fileName();
+        const QString relative = store + u'/' + fileName;
+        if (entry.isDir()) {
+            if (!findList(store, fileName) && !findText(store, fileName))
+                return fail(QStringLiteral("%1: unexpected folder").arg(relative));
+            if (!loadSlotFolder(store, fileName)) return false;
+            continue;
+        }
+        if (store == u"Kelo_Gra" && fileName == kPictureList) {
+            hasPictureList = true;
+            continue;
+        }
+        if (store == u"Kelo_Gra" && imageName.match(fileName).hasMatch()) {
+            imageFiles << fileName;
+            continue;
+        }
+        const auto match = listName.match(fileName);
+        const ListGroupKind* kind = match.hasMatch() ? findList(store, match.captured(1)) : nullptr;
+        if (!kind) return fail(QStringLiteral("%1: unexpected file").arg(relative));
+        if (!loadList(relative, *kind, match.captured(2).toInt())) return false;
+    }
+    if (store == u"Kelo_Gra") {
+        if (!hasPictureList) return fail(QStringLiteral("Kelo_Gra/%1 is missing").arg(kPictureList));
+        if (!loadPictures(imageFiles)) return false;
+    }
+    return true;
+}
+
+// pictures.lst: one slot a line, "G 1 table.jpg 4500 3300" (group, number,
+// file, display width and height in twips) or "W 1 -" for a slot with no
+// picture. Empty lines and lines starting with '#' are skipped.
+bool Loader::loadPictures(const QStringList& imageFiles) {
+    const QString listPath = QStringLiteral("Kelo_Gra/") + kPictureList;
+    QStringList lines;
+    if (!readText(listPath, &lines)) return false;
+
+    // Every slot without a picture is the one blank picture, so that a
+    // comparison with Grafika_W(1) tells an absent picture.
+    const auto blank = std::make_shared<const Picture>();
+    std::set<QString> used;
+    std::set<QString> slots;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QString where = QStringLiteral("%1 line %2").arg(listPath).arg(i + 1);
+        const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
+        bool numberOk = false;
+        const int number = f.size() >= 3 ? f[1].toInt(&numberOk) : 0;
+        if (f.size() < 3 || (f[0] != u"G" && f[0] != u"W") || !numberOk || number < 1)
+            return fail(QStringLiteral("%1: expected \"G|W number file width height\" or \"G|W number -\"").arg(where));
+        if (!slots.insert(f[0] + QString::number(number)).second)
+            return fail(QStringLiteral("%1: slot %2 %3 is given twice").arg(where, f[0]).arg(number));
+        Group<PictureRef>& group = f[0] == u"G" ? m_out.Kelo_Gra.Grafika_G : m_out.Kelo_Gra.Grafika_W;
+        if (f[2] == u"-") {
+            if (f.size() != 3) return fail(QStringLiteral("%1: a slot without a picture has no size").arg(where));
+            group(number) = blank;
+            continue;
+        }
+        bool wOk = false, hOk = false;
+        const int width = f.size() == 5 ? f[3].toInt(&wOk) : 0;
+        const int height = f.size() == 5 ? f[4].toInt(&hOk) : 0;
+        if (!wOk || !hOk || width <= 0 || height <= 0)
+            return fail(QStringLiteral("%1: expected a display width and height in twips").arg(where));
+        if (!imageFiles.contains(f[2]))
+            return fail(QStringLiteral("%1: picture file Kelo_Gra/%2 is missing").arg(where, f[2]));
+        QFile file(path(QStringLiteral("Kelo_Gra/") + f[2]));
+        if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Kelo_Gra/%1: cannot be read").arg(f[2]));
+        auto picture = std::make_shared<Picture>();
+        picture->image = QImage::fromData(file.readAll());
+        if (picture->image.isNull()) return fail(QStringLiteral("Kelo_Gra/%1: the picture does not decode").arg(f[2]));
+        picture->width = width;
+        picture->height = height;
+        group(number) = picture;
+        used.insert(f[2]);
+    }
+    for (const QString& name : imageFiles)
+        if (!used.count(name)) return fail(QStringLiteral("Kelo_Gra/%1: not named in %2").arg(name, kPictureList));
+    for (int w = 1; w <= 3; ++w)
+        if (!m_out.Kelo_Gra.Grafika_W.has(w))
+            return fail(QStringLiteral("%1: slot W %2 is missing").arg(listPath).arg(w));
+    if (m_out.Kelo_Gra.Grafika_W(1) != blank)
+        return fail(QStringLiteral("%1: W 1 is the blank picture and must be \"W 1 -\"").arg(listPath));
+    return true;
+}
+
+bool Loader::checkRequired() {
+    for (const auto& kind : listGroups())
+        for (int n : kind.required)
+            if (!kind.of(m_out).has(n))
+                return fail(QStringLiteral("%1/%2_%3.lst is missing").arg(kind.store, kind.name).arg(n));
+    for (const auto& kind : textGroups())
+        for (int n : kind.required)
+            if (!kind.of(m_out).has(n))
+                return fail(QStringLiteral("%1/%2/%3.txt is missing").arg(kind.store, kind.name).arg(n));
+    return true;
+}
+
+bool Loader::run() {
+    if (!QDir(m_root).exists()) return fail(QStringLiteral("the folder does not exist"));
+    for (const QString& store : storeFolders())
+        if (!loadStore(store)) return false;
+    return checkRequired();
+}
+
+}  // namespace
+
+bool ContentStore::load(const QString& root, ContentStore& out, QString* error) {
+    ContentStore loaded;
+    Loader loader(root, loaded);
+    if (!loader.run()) {
+        if (error) *error = QStringLiteral("lesson content in %1: %2").arg(root, loader.error());
+        return false;
+    }
+    out = std::move(loaded);
+    return true;
+}
+
+ContentStore ContentStore::delivered() {
+    ContentStore store;
+    QString error;
+    // The lesson is compiled in and tested as delivered: failing here is a
+    // fault of the build, not something a user can mend.
+    if (!load(QStringLiteral(":/content"), store, &error)) qFatal("%s", qPrintable(error));
+    return store;
+}
+
+}  // namespace setor

@@ -1,0 +1,14 @@
+#include "lesson/Kelo_Gra.h"
+
+#include "lesson/App.h"
+
+namespace setor {
+
+Kelo_Gra::Kelo_Gra(App& app) : Form(app, QStringLiteral("Kelo_Gra")) {
+    setCaption(QStringLiteral("Пълен размер на графиката"));
+    setBorderStyle(BorderStyle::FixedToolWindow);
+    setClientSize(3000, 3000);
+    Grafika_G.set(0, place(add<PictureBox>(QStringLiteral("Grafika_G_0")), 20, 20, 100, 100));
+}
+
+}  // namespace setor

@@ -1,0 +1,242 @@
+#pragma once
+// Controls of the forms toolkit. Geometry is kept in twips as numbers and
+// never rounded to pixels here; the front end renders and feeds events.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Picture.h"
+#include "platform/RowList.h"
+
+namespace setor {
+
+class Form;
+
+// Colours: red in the lowest byte, green, blue; a value whose highest byte
+// is not 0 names a system colour by its index in the lowest byte.
+using Colour = int32_t;
+constexpr Colour rgb(int r, int g, int b) { return Colour(r | (g << 8) | (b << 16)); }
+constexpr Colour systemColour(int index) { return Colour(0x80000000u | uint32_t(index)); }
+inline bool isSystemColour(Colour c) { return (uint32_t(c) & 0xFF000000u) != 0; }
+// Classic system colour indexes used as control defaults.
+enum SysColour { SysButtonFace = 15, SysWindow = 5, SysWindowText = 8, SysButtonText = 18, SysInfoBk = 24 };
+
+enum class ControlKind { TextBox, Label, PictureBox, Shape, ListBox, OptionButton, Slider, Menu, Timer };
+
+class Control {
+public:
+    Control(Form& form, ControlKind kind, QString name);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return m_form; }
+    ControlKind kind() const { return m_kind; }
+    // The lesson name with the array index: "List_Ur_0", "mnu_Wyprosi".
+    const QString& name() const { return m_name; }
+
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    void move(double left, double top, double width, double height);
+    void setLeft(double v) { move(v, m_top, m_width, m_height); }
+    void setTop(double v) { move(m_left, v, m_width, m_height); }
+    void setWidth(double v) { move(m_left, m_top, v, m_height); }
+    void setHeight(double v) { move(m_left, m_top, m_width, v); }
+
+    bool visible() const { return m_visible; }
+    void setVisible(bool v);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool v);
+    const QString& toolTip() const { return m_toolTip; }
+    void setToolTip(const QString& t);
+    Colour backColor() const { return m_back; }
+    void setBackColor(Colour c);
+    Colour foreColor() const { return m_fore; }
+    void setForeColor(Colour c);
+    const QString& fontName() const { return m_fontName; }
+    void setFontName(const QString& n);
+    double fontSize() const { return m_fontSize; }
+    void setFontSize(double s);
+    bool fontBold() const { return m_fontBold; }
+    void setFontBold(bool b);
+
+    // Counts every change; the front end re-syncs when it moves.
+    uint64_t revision() const { return m_revision; }
+
+protected:
+    void changed();
+
+private:
+    Form& m_form;
+    ControlKind m_kind;
+    QString m_name;
+    double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    bool m_visible = true;
+    bool m_enabled = true;
+    QString m_toolTip;
+    Colour m_back = systemColour(SysWindow);
+    Colour m_fore = systemColour(SysWindowText);
+    QString m_fontName = QStringLiteral("Times New Roman");
+    double m_fontSize = 12;
+    bool m_fontBold = false;
+    uint64_t m_revision = 0;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form& form, QString name);
+    const QString& text() const { return m_text; }
+    void setText(const QString& t);
+    // Typing by the user: the model takes the text without echoing it back.
+    void userEdit(const QString& t);
+    bool locked() const { return m_locked; }
+    void setLocked(bool v);
+    bool multiLine() const { return m_multiLine; }
+    void setMultiLine(bool v);
+    bool verticalScroll() const { return m_vscroll; }
+    void setVerticalScroll(bool v);
+    // The focus arrived at this box; runs onGotFocus.
+    void gotFocus();
+    std::function<void()> onGotFocus;
+    std::function<void()> onChange;
+
+private:
+    QString m_text;
+    bool m_locked = false;
+    bool m_multiLine = false;
+    bool m_vscroll = false;
+};
+
+class Label : public Control {
+public:
+    Label(Form& form, QString name);
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool v);
+    void click();
+    std::function<void()> onClick;
+
+private:
+    QString m_caption;
+    bool m_transparent = false;
+};
+
+class PictureBox : public Control {
+public:
+    PictureBox(Form& form, QString name);
+    const PictureRef& picture() const { return m_picture; }
+    // Shown at natural size, anchored top-left, clipped at the box's edges.
+    void setPicture(PictureRef p);
+    void click();  // primary button
+    std::function<void()> onClick;
+
+private:
+    PictureRef m_picture;
+};
+
+class Shape : public Control {
+public:
+    Shape(Form& form, QString name);
+    Colour fillColor() const { return m_fill; }
+    void setFillColor(Colour c);
+
+private:
+    Colour m_fill = rgb(0, 0, 0);
+};
+
+class ListBox : public Control {
+public:
+    ListBox(Form& form, QString name);
+    int listCount() const { return m_rows.count(); }
+    QString list(int i) const { return m_rows.row(i); }
+    double value(int i) const { return m_rows.value(i); }
+    const RowList& rows() const { return m_rows; }
+    void addItem(const QString& text);
+    void setList(int i, const QString& text);  // creates missing rows
+    void removeItem(int i);
+    void removeLast();
+    void clear();  // leaves no row selected
+    bool sorted() const { return m_sorted; }
+    void setSorted(bool v) { m_sorted = v; }
+    int listIndex() const { return m_selected; }
+    // A different row runs onClick before returning; the same row runs nothing.
+    void setListIndex(int row);
+    std::function<void()> onClick;
+    uint64_t rowsRevision() const { return m_rowsRevision; }
+
+private:
+    void rowsChanged();
+    RowList m_rows;
+    int m_selected = -1;
+    bool m_sorted = false;
+    uint64_t m_rowsRevision = 0;
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Form& form, QString name, int group);
+    bool value() const { return m_value; }
+    // Selecting one button clears the others of its group.
+    void setValue(bool v);
+    int group() const { return m_group; }
+    void click();  // by the user: selects and runs onClick
+    std::function<void()> onClick;
+
+private:
+    bool m_value = false;
+    int m_group;
+};
+
+class Slider : public Control {
+public:
+    Slider(Form& form, QString name);
+    int min() const { return m_min; }
+    int max() const { return m_max; }
+    void setRange(int lo, int hi);
+    int value() const { return m_value; }
+    // From the program: no event.
+    void setValue(int v);
+    // A move by the user: the value changes and onScroll runs.
+    void userMove(int v);
+    std::function<void()> onScroll;
+
+private:
+    int m_min = 0, m_max = 255, m_value = 0;
+};
+
+class Menu : public Control {
+public:
+    Menu(Form& form, QString name, QString caption, Menu* parent);
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    Menu* parentMenu() const { return m_parent; }
+    const std::vector<Menu*>& items() const { return m_items; }
+    void click();  // runs onClick when enabled
+    std::function<void()> onClick;
+
+private:
+    friend class Form;
+    QString m_caption;
+    Menu* m_parent;
+    std::vector<Menu*> m_items;
+};
+
+class Timer : public Control {
+public:
+    Timer(Form& form, QString name);
+    int interval() const { return m_interval; }
+    void setInterval(int ms);
+    // Delivered by the front end every interval; tests call it directly.
+    void tick();
+    std::function<void()> onTimer;
+
+private:
+    int m_interval = 100;
+};
+
+}  // namespace setor

@@ -1,0 +1,40 @@
+#pragma once
+// Numbered members under one name, written Name(i) as the lesson writes
+// them: control arrays, list groups and slot groups.
+#include <map>
+#include <vector>
+
+namespace setor {
+
+// Slots or lists addressed by number; an absent number reads as empty.
+template <class T>
+class Group {
+public:
+    T& operator()(int i) { return m_items[i]; }
+    T operator()(int i) const {
+        auto it = m_items.find(i);
+        return it == m_items.end() ? T() : it->second;
+    }
+    bool has(int i) const { return m_items.count(i) != 0; }
+    const std::map<int, T>& items() const { return m_items; }
+
+private:
+    std::map<int, T> m_items;
+};
+
+// A control array: members created by the form, addressed by index.
+template <class C>
+class ControlArray {
+public:
+    C& operator()(int i) const { return *m_items.at(std::size_t(i)); }
+    void set(int i, C& c) {
+        if (m_items.size() <= std::size_t(i)) m_items.resize(std::size_t(i) + 1, nullptr);
+        m_items[std::size_t(i)] = &c;
+    }
+    int size() const { return int(m_items.size()); }
+
+private:
+    std::vector<C*> m_items;
+};
+
+}  // namespace setor

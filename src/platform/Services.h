@@ -1,0 +1,77 @@
+#pragma once
+// The services the lesson asks of the operating system, behind small
+// interfaces so that tests plug in scripted ones and the program real ones.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace setor {
+
+// Buttons a message box reports, with the values of the classic toolkit.
+enum MsgButton { MsgOk = 1, MsgCancel = 2, MsgYes = 6, MsgNo = 7 };
+
+// Style flags, added together as the classic toolkit does.
+enum MsgStyle {
+    MsgStyleOkOnly = 0,
+    MsgStyleYesNo = 4,
+    MsgStyleCritical = 16,
+    MsgStyleDefaultButton2 = 256,
+};
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // Modal: returns the button that closed the box (MsgButton).
+    virtual int show(const QString& text, const QString& title, int style) = 0;
+};
+
+class ClipboardService {
+public:
+    virtual ~ClipboardService() = default;
+    // Empties the clipboard and, where the system has one, the selection.
+    virtual void clear() = 0;
+};
+
+class FontService {
+public:
+    virtual ~FontService() = default;
+    // Names of the installed screen fonts, in the order the system reports them.
+    virtual QStringList screenFonts() = 0;
+};
+
+// Drive type codes: 0 undetermined, 1 removable, 2 fixed, 3 network, 4 CD-ROM, 5 RAM disk.
+enum DriveType { DriveUnknown = 0, DriveRemovable = 1, DriveFixed = 2, DriveNetwork = 3, DriveCdRom = 4, DriveRam = 5 };
+
+class DriveService {
+public:
+    virtual ~DriveService() = default;
+    // Type of the drive that holds the current directory.
+    virtual int currentDriveType() = 0;
+};
+
+class FileService {
+public:
+    virtual ~FileService() = default;
+    // Paths are relative to the current directory unless absolute.
+    virtual bool exists(const QString& path) = 0;
+    virtual qint64 size(const QString& path) = 0;  // -1 when unknown
+    // Clears read-only, hidden and system where the system has them.
+    virtual void setArchiveOnly(const QString& path) = 0;
+    virtual std::optional<QByteArray> readAll(const QString& path) = 0;
+    // Replaces the file whole or leaves the old one untouched. On failure
+    // returns false and fills error with a reason a user can read.
+    virtual bool writeAtomic(const QString& path, const QByteArray& bytes, QString* error) = 0;
+    virtual QString absolutePath(const QString& path) = 0;
+};
+
+// The services a program run uses; all pointers are set.
+struct Services {
+    MessageBoxService* messageBox = nullptr;
+    ClipboardService* clipboard = nullptr;
+    FontService* fonts = nullptr;
+    DriveService* drive = nullptr;
+    FileService* files = nullptr;
+};
+
+}  // namespace setor

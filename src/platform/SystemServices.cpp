@@ -1,0 +1,183 @@
+#include "platform/SystemServices.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#ifdef _WIN32
+#include <windows.h>
+#elif defined(__linux__)
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#endif
+
+namespace setor {
+
+// ---- Clipboard
+
+void SystemClipboard::clear() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    // On X11 a middle click pastes the selection: it goes too.
+    if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
+}
+
+// ---- Fonts
+
+QStringList SystemFonts::screenFonts() { return QFontDatabase::families(); }
+
+// ---- Files
+
+bool SystemFiles::exists(const QString& path) { return QFileInfo::exists(path); }
+
+qint64 SystemFiles::size(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : -1;
+}
+
+void SystemFiles::setArchiveOnly(const QString& path) {
+#ifdef _WIN32
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    SetFileAttributesW(reinterpret_cast<LPCWSTR>(native.utf16()), FILE_ATTRIBUTE_ARCHIVE);
+#else
+    // No read-only, hidden or system attributes here; the permission bits
+    // are the teacher's own choice and stay as they are.
+    Q_UNUSED(path);
+#endif
+}
+
+std::optional<QByteArray> SystemFiles::readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+bool SystemFiles::writeAtomic(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    const auto fail = [&] {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(absolutePath(path)), file.errorString());
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) return fail();
+    if (file.write(bytes) != bytes.size()) return fail();
+    if (!file.commit()) return fail();
+    return true;
+}
+
+QString SystemFiles::absolutePath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// ---- Drive type
+
+int driveTypeOf(const FileSystemFacts& f) {
+    static const char* const networkTypes[] = {"nfs",   "nfs4",       "cifs",          "smb3",        "smbfs",
+                                               "ncpfs", "afs",        "ceph",          "glusterfs",   "9p",
+                                               "coda",  "fuse.sshfs", "fuse.curlftpfs", "fuse.davfs2", "davfs",
+                                               "fuse.glusterfs", "fuse.rclone", "fuse.s3fs"};
+    for (const char* t : networkTypes)
+        if (f.type == QLatin1String(t)) return DriveNetwork;
+    if (f.type == QLatin1String("iso9660") || f.type == QLatin1String("udf")) return DriveCdRom;
+    if (f.type == QLatin1String("tmpfs") || f.type == QLatin1String("ramfs")) return DriveRam;
+
+    // The same families by the kernel's magic numbers, when no name was found.
+    switch (f.magic) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x564C:      // NCP
+    case 0x5346414F:  // AFS
+    case 0x00C36400:  // Ceph
+    case 0x73757245:  // Coda
+    case 0x01021997:  // 9p
+        return DriveNetwork;
+    case 0x9660:      // ISO 9660
+    case 0x15013346:  // UDF
+        return DriveCdRom;
+    case 0x01021994:  // tmpfs
+    case 0x858458F6:  // ramfs
+        return DriveRam;
+    default: break;
+    }
+    if (f.removable == 1) return DriveRemovable;
+    // A disk that says it is fixed, or none found (an overlay in a
+    // container): the program runs from a local disk.
+    return DriveFixed;
+}
+
+int driveTypeFromWindows(unsigned int t) {
+    // GetDriveType: 0 unknown, 1 no root, 2 removable, 3 fixed, 4 remote, 5 CD-ROM, 6 RAM disk.
+    switch (t) {
+    case 2: return DriveRemovable;
+    case 3: return DriveFixed;
+    case 4: return DriveNetwork;
+    case 5: return DriveCdRom;
+    case 6: return DriveRam;
+    default: return DriveUnknown;
+    }
+}
+
+#ifdef _WIN32
+static_assert(DRIVE_REMOVABLE == 2 && DRIVE_FIXED == 3 && DRIVE_REMOTE == 4 && DRIVE_CDROM == 5 && DRIVE_RAMDISK == 6);
+#endif
+
+#ifdef __linux__
+namespace {
+
+// The type name of the mount whose device is dev, from /proc/self/mountinfo.
+QString mountType(dev_t dev) {
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray device = QByteArray::number(major(dev)) + ':' + QByteArray::number(minor(dev));
+    // Fields: id parent major:minor root mount-point options [optional...] - type source super-options
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 3 || fields[2] != device) continue;
+        const qsizetype dash = fields.indexOf("-");
+        if (dash >= 0 && dash + 1 < fields.size()) return QString::fromUtf8(fields[dash + 1]);
+    }
+    return {};
+}
+
+// The removable flag of the disk that holds dev: a partition's own folder in
+// /sys has none, its disk's folder one level up has it.
+int removableFlag(dev_t dev) {
+    const QString link = QStringLiteral("/sys/dev/block/%1:%2").arg(major(dev)).arg(minor(dev));
+    QDir dir(QFileInfo(link).canonicalFilePath());
+    if (dir.path().isEmpty() || !dir.exists()) return -1;
+    for (int level = 0; level < 2; ++level) {
+        QFile flag(dir.filePath(QStringLiteral("removable")));
+        if (flag.open(QIODevice::ReadOnly)) return flag.readAll().trimmed() == "1" ? 1 : 0;
+        if (!dir.cdUp()) break;
+    }
+    return -1;
+}
+
+}  // namespace
+#endif
+
+int SystemDrive::currentDriveType() {
+#ifdef _WIN32
+    return driveTypeFromWindows(GetDriveTypeW(nullptr));  // null: the current directory's root
+#elif defined(__linux__)
+    FileSystemFacts facts;
+    struct statfs fs {};
+    if (statfs(".", &fs) == 0) facts.magic = uint64_t(uint32_t(fs.f_type));
+    struct stat st {};
+    if (stat(".", &st) == 0) {
+        facts.type = mountType(st.st_dev);
+        facts.removable = removableFlag(st.st_dev);
+    }
+    return driveTypeOf(facts);
+#else
+    return DriveFixed;
+#endif
+}
+
+}  // namespace setor

@@ -1,0 +1,51 @@
+#pragma once
+// The real services: the system's clipboard, fonts, files and drives.
+// QtCore and QtGui only; operating-system calls stay in the .cpp.
+#include <QString>
+#include <cstdint>
+
+#include "platform/Services.h"
+
+namespace setor {
+
+class SystemClipboard : public ClipboardService {
+public:
+    // Empties the clipboard and, where there is one (X11), the selection
+    // that a middle click pastes.
+    void clear() override;
+};
+
+class SystemFonts : public FontService {
+public:
+    QStringList screenFonts() override;
+};
+
+class SystemFiles : public FileService {
+public:
+    bool exists(const QString& path) override;
+    qint64 size(const QString& path) override;
+    void setArchiveOnly(const QString& path) override;
+    std::optional<QByteArray> readAll(const QString& path) override;
+    bool writeAtomic(const QString& path, const QByteArray& bytes, QString* error) override;
+    QString absolutePath(const QString& path) override;
+};
+
+class SystemDrive : public DriveService {
+public:
+    int currentDriveType() override;
+};
+
+// What Linux tells about the file system that holds a folder.
+struct FileSystemFacts {
+    uint64_t magic = 0;  // statfs f_type
+    QString type;        // the mount table's type name: "ext4", "nfs4", "fuse.sshfs"
+    int removable = -1;  // the disk's removable flag: 1, 0, or -1 when no disk was found
+};
+
+// Drive type code (DriveType) for those facts. Nothing known means a local disk.
+int driveTypeOf(const FileSystemFacts& facts);
+
+// Drive type code for a value of the Windows GetDriveType function.
+int driveTypeFromWindows(unsigned int windowsDriveType);
+
+}  // namespace setor

@@ -1,0 +1,75 @@
+#include "platform/TextNumber.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace setor {
+
+double numericValue(const QString& text) {
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    std::string num;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) num += char(text[i++].unicode());
+    bool digits = false;
+    while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+        num += char(text[i++].unicode());
+        digits = true;
+    }
+    if (i < n && text[i] == u'.') {
+        num += '.';
+        ++i;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            num += char(text[i++].unicode());
+            digits = true;
+        }
+    }
+    if (!digits) return 0.0;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        std::string exp = "e";
+        int j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) exp += char(text[j++].unicode());
+        bool expDigits = false;
+        while (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9') {
+            exp += char(text[j++].unicode());
+            expDigits = true;
+        }
+        if (expDigits) num += exp;
+    }
+    double v = std::strtod(num.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double roundHalfEven(double v) {
+    double f = std::floor(v);
+    double diff = v - f;
+    if (diff > 0.5) return f + 1.0;
+    if (diff < 0.5) return f;
+    return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+}
+
+double floorValue(double v) { return std::floor(v); }
+
+QString decimalText(double v) {
+    if (v == 0.0) return QStringLiteral("0");
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(static_cast<long long>(v));
+    return QString::number(v, 'g', 15);
+}
+
+QString decimalWithSign(double v) {
+    QString t = decimalText(v);
+    return v < 0 ? t : QStringLiteral(" ") + t;
+}
+
+QString formatHash0(double v) { return QString::number(static_cast<long long>(roundHalfEven(v))); }
+
+QString hexUpper(int32_t v) { return QString::number(static_cast<uint32_t>(v), 16).toUpper(); }
+
+int firstDigitValue(const QString& row) {
+    if (row.isEmpty()) return 0;
+    const char16_t c = row[0].unicode();
+    return (c >= '0' && c <= '9') ? int(c - '0') : 0;
+}
+
+}  // namespace setor

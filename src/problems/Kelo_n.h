@@ -1,0 +1,77 @@
+#pragma once
+// The problems window: problem list, answer box against a countdown, hints,
+// the author's solutions and the dictionary.
+#include <cstdint>
+
+#include "platform/Form.h"
+#include "platform/Group.h"
+
+namespace setor {
+
+class App;
+
+class Kelo_n : public Form {
+public:
+    explicit Kelo_n(App& app);
+
+    ControlArray<ListBox> List_Un;   // 0 terms, 1 problems, 2 appearance, 3 answers, 4 problem switches
+    ControlArray<TextBox> Text_Un;   // 0 answer, 1 definition, 2 condition, 3 solution, 4 hint, 5 scratch
+    ControlArray<PictureBox> Picture_Un;
+    ControlArray<Label> Chasownik_Label;
+    Timer* Timer_n = nullptr;
+
+    Menu* mnu_IzhodN = nullptr;
+    Menu* mnu_Tip_Wid = nullptr;
+    Menu* mnu_Pylen_Ekran = nullptr;
+    Menu* mnu_All_zadachi = nullptr;
+    Menu* zap_resheshenie = nullptr;
+    ControlArray<Menu> mnu_ZapReshen;  // 1..3
+
+    // Window state.
+    int16_t Current_Problem = 0;
+    double Remaining_Time = 0;
+    double Hint_Delay = 0;
+    int Picture_Mode = 0;
+    QString Zoom_Picture_Number;
+    uint8_t Term_Index = 0;
+    uint8_t Focus_Box = 0;
+    QString Solution_File_Name;
+
+    int Problem_Switch_Value(int n) const;
+    void Text_Un_GotFocus(int index);
+    void List_Un_Click_Term();
+    void Show_Picture(int row);
+
+    // Opening from the lesson window and returning to it.
+    void Open_From_Lesson();
+    void mnu_IzhodN_Click();
+    void closeBox() override;
+
+    // Choosing a problem.
+    QString Greska_Otgowor2(uint8_t Ot_kyde);
+    void List_Un_Click_Problem();
+    int16_t Confirm_Switch();
+    void Show_Problem();
+
+    // The countdown, hints and the author's solutions.
+    void Compute_Time(uint8_t kind);
+    void Timer_n_Timer();
+    void Time_Out();
+    void Show_Hint();
+    void Show_Solution();
+    QString Fn_Decrypt(const QString& Tekst_za_dekodirane) const;
+
+    // Pictures, the focus view and the lists of all problems.
+    void Picture_Un_Click();
+    void mnu_Pylen_Ekran_Click();
+    void mnu_Tip_Wid_Click();
+    void mnu_All_zadachi_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    App& m_app;
+};
+
+}  // namespace setor

@@ -1,0 +1,108 @@
+// Opening the problems window, returning to the lesson, and choosing a
+// problem: the questions, the kept answers and the condition shown.
+#include "lesson/App.h"
+#include "lesson/Kelo.h"
+#include "platform/TextNumber.h"
+#include "problems/Kelo_n.h"
+#include "services/Messages.h"
+
+namespace setor {
+
+void Kelo_n::Open_From_Lesson() {
+    Kelo& lesson = m_app.kelo();
+    lesson.Timer1->setEnabled(false);
+    lesson.hide();
+    Timer_n->setEnabled(true);
+    // With an empty problem list there is nothing to select; the window still
+    // opens, so the dictionary stays reachable.
+    if (List_Un(1).listIndex() < 0) List_Un(1).setListIndex(0);
+    show();
+    bringToFront();
+}
+
+void Kelo_n::mnu_IzhodN_Click() {
+    const int r = List_Un(1).listIndex();
+    if (r >= 0) List_Un(3).setList(r + 1, Text_Un(0).text());
+    Kelo& lesson = m_app.kelo();
+    lesson.List_Ur(1).setList(2, QString::number(r + 1));
+    Timer_n->setEnabled(false);
+    lesson.Timer1->setEnabled(true);
+    lesson.show();
+    hide();
+}
+
+// Closing the window by its frame must never leave the pupil without a
+// window: it returns to the lesson, keeping the answer.
+void Kelo_n::closeBox() { mnu_IzhodN_Click(); }
+
+QString Kelo_n::Greska_Otgowor2(uint8_t Ot_kyde) {
+    Services& services = m_app.services();
+    switch (Ot_kyde) {
+    case 2:
+        return askUser(services, {QStringLiteral("Да премина ли към друга задача?")}, StyleQuestion);
+    case 3:
+        return askUser(services,
+                       {QStringLiteral("Задачата е с повишена трудност! "), QStringLiteral("Смятате ли, че ще се справите?")},
+                       StyleQuestion);
+    default:
+        return askUser(services, {QString()}, MsgStyleOkOnly);
+    }
+}
+
+void Kelo_n::List_Un_Click_Problem() {
+    int r = List_Un(1).listIndex();
+    const int16_t p = (r + 1 != Current_Problem) ? Confirm_Switch() : int16_t(1);
+    if (p < 1) {
+        List_Un(1).setListIndex(0);
+        Current_Problem = 1;
+        m_app.kelo().List_Ur(1).setList(2, QStringLiteral("1"));
+    }
+    r = List_Un(1).listIndex();
+    if (m_app.store().Kelo_Glos.Wremena(1).value(r + 1) > 0) Text_Un(0).setLocked(false);
+    Show_Problem();
+}
+
+int16_t Kelo_n::Confirm_Switch() {
+    Timer_n->setEnabled(false);
+    int16_t result = 1;
+    if (Greska_Otgowor2(2) == QLatin1String("No")) {
+        const int16_t k = Current_Problem <= 0 ? int16_t(0) : int16_t(Current_Problem - 1);
+        List_Un(1).setListIndex(k);
+        result = k;
+    }
+    Timer_n->setEnabled(true);
+    return result;
+}
+
+void Kelo_n::Show_Problem() {
+    const int a = List_Un(1).listIndex() + 1;
+    ContentStore& store = m_app.store();
+    if (Problem_Switch_Value(25) > 0 && store.Kelo_Glos.Wremena(4).value(a) > 1) {
+        if (Greska_Otgowor2(3) != QLatin1String("Yes")) {
+            List_Un(1).setListIndex(Current_Problem - 1);
+            return;
+        }
+    }
+    List_Un(3).setList(Current_Problem, Text_Un(0).text());
+    ListBox& reg = m_app.kelo().List_Ur(1);
+    if (reg.value(2) != a) {
+        Chasownik_Label(0).setCaption(QString());
+        Compute_Time(1);
+    }
+    Current_Problem = int16_t(a);
+    reg.setList(2, QString::number(a));
+    Text_Un(2).setText(QString());
+    Text_Un(3).setText(QString());
+    Text_Un(4).setText(QString());
+    Picture_Mode = 1;
+    Show_Picture(a);
+    const RowList& rows = store.Kelo_Zad.Uslowie_L(a);
+    QString condition;
+    const int first = int(store.Kelo_Zad.Redowe_L(1).value(a));
+    const int past = int(store.Kelo_Zad.Redowe_L(2).value(a));
+    for (int i = first; i <= past - 1; ++i) condition += QStringLiteral("\r\n") + Fn_Decrypt(rows.row(i));
+    Text_Un(2).setText(condition);
+    Text_Un(0).setText(List_Un(3).list(a));
+}
+
+}  // namespace setor

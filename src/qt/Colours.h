@@ -1,0 +1,27 @@
+#pragma once
+// Colours of the model as Qt colours, and the palette roles that carry them.
+//
+// Roles the front end sets, per widget kind (read them back with
+// widget->palette().color(role)):
+//   form client surface     background Window
+//   TextBox, ListBox        background Base,   text Text
+//   Label, OptionButton     background Window, text WindowText
+//   PictureBox, Slider      background Window
+//   Shape                   fill       Window
+// Backgrounds are set in every colour group; text colours in the active and
+// inactive groups only, so that a disabled control still greys its text.
+#include <QColor>
+#include <QPalette>
+
+#include "platform/Controls.h"
+
+namespace setor {
+
+// The palette colour that stands for a classic system colour index.
+QColor systemQColor(int index, const QPalette& palette);
+// A model colour: an RGB value, or a system colour read from the palette.
+QColor toQColor(Colour c, const QPalette& palette);
+// The same, with the application's palette.
+QColor toQColor(Colour c);
+
+}  // namespace setor

@@ -1,0 +1,33 @@
+#include "qt/QtProgram.h"
+
+#include <QApplication>
+
+#include "lesson/App.h"
+#include "platform/SystemServices.h"
+#include "qt/QtFrontEnd.h"
+#include "qt/QtMessageBox.h"
+
+namespace setor {
+
+int runQtProgram(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    // Windows close only as the lesson decides; the program ends when it says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtMessageBox messageBox;
+    SystemClipboard clipboard;
+    SystemFonts fonts;
+    SystemDrive drive;
+    SystemFiles files;
+    const Services services{&messageBox, &clipboard, &fonts, &drive, &files};
+
+    App app(services, ContentStore::delivered());
+    QtFrontEnd frontEnd(app);
+    app.setObserver(&frontEnd);
+    app.start();
+    // The start may already have ended the program, before any loop ran.
+    if (app.ended()) return 0;
+    return QApplication::exec();
+}
+
+}  // namespace setor

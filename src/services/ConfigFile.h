@@ -1,0 +1,48 @@
+#pragma once
+// The lesson configuration file: six little-endian records of 100 bytes.
+// The program only reads it; the setup tool writes it. Both use this file,
+// so the layout and the name scrambling live in one place.
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace setor {
+
+constexpr int ConfigRecordSize = 100;
+constexpr int ConfigRecordCount = 6;
+constexpr int ConfigFileSize = ConfigRecordSize * ConfigRecordCount;
+constexpr int ConfigNameMax = 15;
+
+struct ConfigRecord {
+    std::array<int16_t, 40> Values{};
+    int32_t Number = 0;
+    uint8_t NameLength = 0;
+    std::array<uint8_t, ConfigNameMax> Name{};
+
+    static ConfigRecord parse(const char* bytes);  // exactly 100 bytes
+    QByteArray serialize() const;
+};
+
+struct ConfigFile {
+    std::array<ConfigRecord, ConfigRecordCount> records;  // records 1..6 at [0..5]
+    ConfigRecord& record(int n) { return records[size_t(n - 1)]; }
+    const ConfigRecord& record(int n) const { return records[size_t(n - 1)]; }
+
+    // Empty when the bytes are not exactly the file's size.
+    static std::optional<ConfigFile> parse(const QByteArray& bytes);
+    QByteArray serialize() const;
+};
+
+// The key byte combined with the stored name byte at position p (from 1).
+uint8_t configNameKey(int p);
+
+// Scrambles a name for the file. Characters the code page lacks become '?';
+// at most 15 characters are kept.
+void scrambleConfigName(const QString& name, ConfigRecord& record);
+
+// The name stored in a record, unscrambled, for the given length (at most 15).
+QString descrambleConfigName(const ConfigRecord& record, int length);
+
+}  // namespace setor

@@ -1,0 +1,617 @@
+// The Qt front end with real widgets: rendering of the model, and real user
+// actions coming back as the model's events.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "frontend/TestForm.h"
+#include "qt/Colours.h"
+#include "qt/QtFrontEnd.h"
+
+namespace setor::test {
+namespace {
+
+// Types text, Cyrillic included, as key presses a keyboard would send.
+void typeText(QWidget* w, const QString& text) {
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+}
+
+class FrontEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.setObserver(&fe);
+        form = &app.form();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    }
+
+    QWidget* window() { return fe.window(*form); }
+    QWidget* client() { return fe.clientArea(*form); }
+    template <class W>
+    W* widget(const Control& c) {
+        return qobject_cast<W*>(fe.widget(c));
+    }
+    void activate() {
+        window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    }
+    // A real click through the window system: Qt finds the widget under it.
+    void clickWindowAt(Qt::MouseButton button, QPoint inClient) {
+        QTest::mouseClick(window()->windowHandle(), button, {}, client()->mapTo(window(), inClient));
+    }
+    bool is96Dpi() const { return fe.scale().dpi() == 96.0; }
+
+    TestApp app;
+    QtFrontEnd fe{app};
+    TestForm* form = nullptr;
+};
+
+TEST(TwipScaleTest, ConvertsByLogicalDpi) {
+    struct Case {
+        double dpi, twips;
+        int px;
+    };
+    for (const Case& c : {Case{96, 1500, 100}, Case{96, 15, 1}, Case{96, 7, 0}, Case{96, 8, 1}, Case{120, 1440, 120},
+                          Case{144, 1500, 150}}) {
+        EXPECT_EQ(TwipScale(c.dpi).px(c.twips), c.px) << c.dpi << " dpi, " << c.twips << " twips";
+    }
+    EXPECT_DOUBLE_EQ(TwipScale(96).twips(100), 1500);
+    EXPECT_DOUBLE_EQ(TwipScale(120).twips(120), 1440);
+    // Adjacent controls stay adjacent after rounding.
+    const TwipScale s(96);
+    EXPECT_EQ(s.rect(100, 0, 200, 10).right() + 1, s.rect(300, 0, 200, 10).left());
+}
+
+TEST_F(FrontEnd, PlacesControlsByTwipsAndNamesThem) {
+    const TwipScale& s = fe.scale();
+    EXPECT_EQ(s.dpi(), window()->screen()->logicalDotsPerInch());
+    for (Control* c : form->controls()) {
+        QWidget* w = fe.widget(*c);
+        if (c->kind() == ControlKind::Menu || c->kind() == ControlKind::Timer) {
+            EXPECT_EQ(w, nullptr);
+            continue;
+        }
+        ASSERT_NE(w, nullptr) << c->name().toStdString();
+        EXPECT_EQ(w->objectName(), c->name());
+        EXPECT_EQ(w->parentWidget(), client());
+        EXPECT_EQ(w->geometry(), s.rect(c->left(), c->top(), c->width(), c->height())) << c->name().toStdString();
+        EXPECT_EQ(window()->findChild<QWidget*>(c->name()), w);
+    }
+    if (is96Dpi()) {
+        EXPECT_EQ(fe.widget(form->list)->geometry(), QRect(10, 150, 200, 100));
+        EXPECT_EQ(fe.widget(form->picture)->geometry(), QRect(220, 40, 100, 100));
+        EXPECT_EQ(client()->size(), QSize(500, 350));
+    }
+    EXPECT_EQ(window()->objectName(), QStringLiteral("Frm_Test"));
+    EXPECT_EQ(window()->windowTitle(), QStringLiteral("Проба"));
+    EXPECT_EQ(client()->size(), QSize(s.px(7500), s.px(5250)));
+    // Showing at the model's own size is no resize by the user.
+    EXPECT_EQ(form->resizes, 0);
+    EXPECT_EQ(form->clientWidth(), 7500);
+}
+
+TEST_F(FrontEnd, CarriesTooltipsAndAccessibleNames) {
+    QWidget* line = fe.widget(form->line);
+    EXPECT_EQ(line->toolTip(), QStringLiteral(" Отговор"));
+    EXPECT_EQ(line->accessibleDescription(), QStringLiteral(" Отговор"));
+    EXPECT_EQ(line->accessibleName(), QStringLiteral("Text_Un_0"));
+    EXPECT_EQ(fe.widget(form->label)->accessibleName(), QStringLiteral("План"));
+    form->label.setCaption(QStringLiteral("Тема"));
+    form->list.setToolTip(QStringLiteral("Избери точка"));
+    EXPECT_EQ(fe.widget(form->label)->accessibleName(), QStringLiteral("Тема"));
+    EXPECT_EQ(fe.widget(form->list)->toolTip(), QStringLiteral("Избери точка"));
+    EXPECT_EQ(fe.widget(form->list)->accessibleDescription(), QStringLiteral("Избери точка"));
+}
+
+TEST_F(FrontEnd, BuildsTheMenuBarFromTheMenus) {
+    auto* bar = window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(client()->geometry().top(), bar->height());
+    QAction* file = fe.action(form->mnuFile);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->text(), QStringLiteral("&Файл"));
+    ASSERT_NE(file->menu(), nullptr);
+    const QList<QAction*> items = file->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0], fe.action(form->mnuOpen));
+    EXPECT_EQ(items[0]->objectName(), QStringLiteral("mnu_Open"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Изход"));
+    EXPECT_FALSE(fe.action(form->mnuPopup)->isVisible());
+
+    form->mnuQuit.setCaption(QStringLiteral("Край"));
+    form->mnuQuit.setEnabled(false);
+    form->mnuOpen.setVisible(false);
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Край"));
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_FALSE(items[0]->isVisible());
+
+    // No visible menu: no menu bar, and the client takes the whole window,
+    // which is a resize of the form.
+    form->mnuFile.setVisible(false);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(client()->geometry(), window()->rect());
+    EXPECT_EQ(form->resizes, 1);
+    EXPECT_DOUBLE_EQ(form->clientHeight(), fe.scale().twips(window()->height()));
+}
+
+TEST_F(FrontEnd, ListRowChosenByMouseOrKeyboardRunsTheChoiceOnce) {
+    auto* list = widget<QListWidget>(form->list);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(form->listClicks, 1);
+    EXPECT_EQ(form->list.listIndex(), 2);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(form->listClicks, 2);
+    EXPECT_EQ(form->list.listIndex(), 3);
+    // The row already chosen is no new choice.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+    EXPECT_EQ(form->listClicks, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->currentRow(), 3);
+}
+
+TEST_F(FrontEnd, ListHandlerMayRefillItsOwnList) {
+    auto* list = widget<QListWidget>(form->list);
+    form->list.onClick = [this] {
+        ++form->listClicks;
+        form->list.clear();
+        form->list.addItem(QStringLiteral("Нов ред"));
+        form->list.addItem(QStringLiteral("Втори нов"));
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->listClicks, 1);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Нов ред"));
+    EXPECT_EQ(form->list.listIndex(), -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+}
+
+TEST_F(FrontEnd, ListShowsTheModelsRowsAndSelection) {
+    auto* list = widget<QListWidget>(form->list);
+    form->list.setListIndex(1);  // from code: the model runs the choice itself
+    EXPECT_EQ(form->listClicks, 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(list->item(1)->isSelected());
+
+    form->list.setList(1, QStringLiteral("Две и половина"));
+    form->list.addItem(QStringLiteral("Пет"));
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Две и половина"));
+    EXPECT_EQ(list->item(4)->text(), QStringLiteral("Пет"));
+    EXPECT_EQ(list->currentRow(), 1);
+
+    form->list.removeItem(0);
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentRow(), 0);
+    form->list.clear();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    // Syncing the widget is never a user's choice.
+    EXPECT_EQ(form->listClicks, 1);
+}
+
+TEST_F(FrontEnd, TypingReachesTheModelWithCrLfLineBreaks) {
+    auto* line = widget<QLineEdit>(form->line);
+    auto* memo = widget<QPlainTextEdit>(form->memo);
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(memo, nullptr);
+    typeText(line, QStringLiteral("абв"));
+    EXPECT_EQ(form->line.text(), QStringLiteral("абв"));
+    typeText(memo, QStringLiteral("ab"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    typeText(memo, QStringLiteral("cd"));
+    EXPECT_EQ(form->memo.text(), QStringLiteral("ab\r\ncd"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\ncd"));
+
+    // A re-sync that finds the same text leaves the cursor where the user is.
+    EXPECT_EQ(line->cursorPosition(), 3);
+    form->line.setToolTip(QStringLiteral("друг"));
+    EXPECT_EQ(line->cursorPosition(), 3);
+
+    form->line.setLocked(true);
+    EXPECT_TRUE(line->isReadOnly());
+    typeText(line, QStringLiteral("x"));
+    EXPECT_EQ(form->line.text(), QStringLiteral("абв"));
+}
+
+TEST_F(FrontEnd, ModelTextShowsWithLineBreaks) {
+    auto* memo = widget<QPlainTextEdit>(form->memo);
+    form->memo.setText(QStringLiteral("първи\r\nвтори\r\nтрети"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("първи\nвтори\nтрети"));
+    EXPECT_EQ(memo->blockCount(), 3);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    form->line.setText(QStringLiteral("готово"));
+    EXPECT_EQ(widget<QLineEdit>(form->line)->text(), QStringLiteral("готово"));
+    // Shown text is not typed text.
+    EXPECT_EQ(form->memo.text(), QStringLiteral("първи\r\nвтори\r\nтрети"));
+}
+
+TEST_F(FrontEnd, FocusArrivingRunsGotFocusButNotWhenItsWindowComesBack) {
+    // The window opens with the first control focused: that is an arrival.
+    activate();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fe.widget(form->line)->hasFocus());
+    EXPECT_EQ(form->gotFocus, 1);
+    fe.widget(form->memo)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->gotFocus, 2);
+    QTest::mouseClick(fe.widget(form->line), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->gotFocus, 3);
+
+    // Another window takes the focus and gives it back: same control, no event.
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(fe.widget(form->line)->hasFocus());
+    activate();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fe.widget(form->line)->hasFocus());
+    EXPECT_EQ(form->gotFocus, 3);
+}
+
+TEST_F(FrontEnd, MouseDownReachesTheFormOnlyFromItsOwnSurface) {
+    const TwipScale& s = fe.scale();
+    const QPoint empty(400, 250);
+    clickWindowAt(Qt::RightButton, empty);
+    ASSERT_EQ(form->mouseDowns.size(), 1u);
+    EXPECT_EQ(std::get<0>(form->mouseDowns[0]), 2);
+    EXPECT_DOUBLE_EQ(std::get<1>(form->mouseDowns[0]), s.twips(400));
+    EXPECT_DOUBLE_EQ(std::get<2>(form->mouseDowns[0]), s.twips(250));
+    clickWindowAt(Qt::LeftButton, empty);
+    ASSERT_EQ(form->mouseDowns.size(), 2u);
+    EXPECT_EQ(std::get<0>(form->mouseDowns[1]), 1);
+
+    struct Case {
+        const char* what;
+        Control* control;
+        bool reachesForm;
+    };
+    form->picture.setEnabled(false);
+    for (const Case& c : {Case{"label", &form->label, false}, Case{"list", &form->list, false},
+                          Case{"text box", &form->line, false}, Case{"option", &form->optA, false},
+                          Case{"slider", &form->slider, false},
+                          // Shapes have no events; a disabled control takes none.
+                          Case{"shape", &form->shape, true}, Case{"disabled picture", &form->picture, true}}) {
+        const std::size_t before = form->mouseDowns.size();
+        clickWindowAt(Qt::RightButton, fe.widget(*c.control)->geometry().center());
+        EXPECT_EQ(form->mouseDowns.size(), before + (c.reachesForm ? 1 : 0)) << c.what;
+    }
+}
+
+TEST_F(FrontEnd, ClicksOnLabelsPicturesAndOptionsRunTheirHandlers) {
+    QTest::mouseClick(fe.widget(form->label), Qt::LeftButton);
+    EXPECT_EQ(form->labelClicks, 1);
+    QTest::mouseClick(fe.widget(form->label), Qt::RightButton);
+    EXPECT_EQ(form->labelClicks, 1);
+    QTest::mouseClick(fe.widget(form->picture), Qt::LeftButton);
+    EXPECT_EQ(form->pictureClicks, 1);
+
+    auto* a = widget<QRadioButton>(form->optA);
+    auto* b = widget<QRadioButton>(form->optB);
+    QTest::mouseClick(a, Qt::LeftButton);
+    EXPECT_EQ(form->optionClicks, 1);
+    EXPECT_TRUE(form->optA.value());
+    EXPECT_TRUE(a->isChecked());
+    // Clicking the chosen one again keeps it chosen, as the model says.
+    QTest::mouseClick(a, Qt::LeftButton);
+    EXPECT_TRUE(a->isChecked());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(form->optB.value());
+    EXPECT_FALSE(form->optA.value());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(b->isChecked());
+}
+
+TEST_F(FrontEnd, UserSliderMovesAreEventsProgrammaticOnesAreNot) {
+    auto* slider = widget<QSlider>(form->slider);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 255);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_EQ(form->scrolls, (std::vector<int>{1, 6}));
+    EXPECT_EQ(form->slider.value(), 6);
+
+    form->slider.setValue(200);
+    EXPECT_EQ(slider->value(), 200);
+    form->slider.setRange(10, 20);
+    EXPECT_EQ(slider->maximum(), 20);
+    EXPECT_EQ(slider->value(), 20);
+    EXPECT_EQ(form->scrolls.size(), 2u);
+
+    // Dragging: every position on the way is a move.
+    form->slider.setRange(0, 255);
+    form->slider.setValue(0);
+    slider->setSliderDown(true);
+    slider->setSliderPosition(40);
+    slider->setSliderPosition(80);
+    slider->setSliderDown(false);
+    EXPECT_EQ(form->scrolls, (std::vector<int>{1, 6, 40, 80}));
+}
+
+TEST_F(FrontEnd, MenuChoiceRunsItsHandler) {
+    fe.action(form->mnuOpen)->trigger();
+    EXPECT_EQ(form->opened, 1);
+    form->mnuOpen.setEnabled(false);
+    EXPECT_FALSE(fe.action(form->mnuOpen)->isEnabled());
+}
+
+TEST_F(FrontEnd, PopupMenuShowsItemsAndRunsTheChosenOne) {
+    QString title;
+    QTimer::singleShot(50, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        auto* menu = qobject_cast<QMenu*>(popup);
+        if (!menu) return;
+        title = menu->objectName();
+        QAction* item = menu->findChild<QAction*>(QStringLiteral("pop_A"));
+        if (item) item->trigger();
+        menu->close();
+    });
+    form->popupMenu(form->mnuPopup);
+    EXPECT_EQ(title, QStringLiteral("mnu_Popup"));
+    EXPECT_EQ(form->popupChoices, 1);
+}
+
+TEST_F(FrontEnd, UserResizeTellsTheFormItsClientSizeInTwips) {
+    const TwipScale& s = fe.scale();
+    const int bar = client()->geometry().top();
+    window()->resize(600, 400);
+    EXPECT_EQ(form->resizes, 1);
+    EXPECT_EQ(client()->size(), QSize(600, 400 - bar));
+    EXPECT_DOUBLE_EQ(form->clientWidth(), s.twips(600));
+    EXPECT_DOUBLE_EQ(form->clientHeight(), s.twips(400 - bar));
+    EXPECT_GE(form->height(), form->clientHeight());
+
+    // The model's own size: the window follows, and that is no resize event.
+    form->setClientSize(6000, 3000);
+    EXPECT_EQ(client()->size(), QSize(s.px(6000), s.px(3000)));
+    EXPECT_EQ(form->resizes, 1);
+}
+
+TEST_F(FrontEnd, CloseBoxAsksTheForm) {
+    QPointer<QWidget> w = window();
+    form->keepOpenOnCloseBox = true;
+    w->close();
+    EXPECT_EQ(form->closeBoxes, 1);
+    EXPECT_TRUE(w->isVisible());
+    form->keepOpenOnCloseBox = false;
+    w->close();
+    EXPECT_EQ(form->closeBoxes, 2);
+    EXPECT_FALSE(form->visible());
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FrontEnd, TimerTicksWhileEnabled) {
+    QTimer* t = fe.timer(form->timer);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->isActive());
+    form->timer.setEnabled(true);
+    EXPECT_EQ(t->interval(), 100);
+    QTest::qWait(350);
+    EXPECT_GE(form->ticks, 2);
+    EXPECT_LE(form->ticks, 4);
+    form->timer.setEnabled(false);
+    const int ticks = form->ticks;
+    QTest::qWait(250);
+    EXPECT_EQ(form->ticks, ticks);
+    form->timer.setInterval(50);
+    form->timer.setEnabled(true);
+    EXPECT_EQ(t->interval(), 50);
+    EXPECT_TRUE(t->isActive());
+}
+
+TEST_F(FrontEnd, ModelPropertiesShowInTheWidgets) {
+    QWidget* line = fe.widget(form->line);
+    form->line.setEnabled(false);
+    EXPECT_FALSE(line->isEnabled());
+    form->line.setVisible(false);
+    EXPECT_FALSE(line->isVisible());
+    form->line.setVisible(true);
+    EXPECT_TRUE(line->isVisible());
+    form->line.move(300, 450, 1500, 300);
+    EXPECT_EQ(line->geometry(), fe.scale().rect(300, 450, 1500, 300));
+
+    form->label.setFontName(QStringLiteral("Arial"));
+    form->label.setFontSize(14);
+    form->label.setFontBold(true);
+    const QFont f = fe.widget(form->label)->font();
+    EXPECT_EQ(f.family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 14);
+    EXPECT_TRUE(f.bold());
+    EXPECT_EQ(widget<QLabel>(form->label)->text(), QStringLiteral("План"));
+}
+
+TEST_F(FrontEnd, ColoursGoToThePaletteRoleOfEachKind) {
+    const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255);
+    form->line.setBackColor(rgb(255, 0, 0));
+    form->line.setForeColor(rgb(0, 0, 255));
+    form->list.setBackColor(rgb(0, 128, 0));
+    form->label.setBackColor(rgb(0, 0, 255));
+    form->label.setForeColor(rgb(255, 0, 0));
+    form->shape.setFillColor(rgb(0, 128, 0));
+    form->optA.setBackColor(rgb(255, 0, 0));
+    form->setBackColor(rgb(0, 0, 255));
+    EXPECT_EQ(fe.widget(form->line)->palette().color(QPalette::Base), red);
+    EXPECT_EQ(fe.widget(form->line)->palette().color(QPalette::Text), blue);
+    EXPECT_EQ(fe.widget(form->list)->palette().color(QPalette::Base), green);
+    EXPECT_EQ(fe.widget(form->label)->palette().color(QPalette::Window), blue);
+    EXPECT_EQ(fe.widget(form->label)->palette().color(QPalette::WindowText), red);
+    EXPECT_TRUE(fe.widget(form->label)->autoFillBackground());
+    EXPECT_EQ(fe.widget(form->shape)->palette().color(QPalette::Window), green);
+    EXPECT_EQ(fe.widget(form->optA)->palette().color(QPalette::Window), red);
+    EXPECT_EQ(client()->palette().color(QPalette::Window), blue);
+    EXPECT_EQ(client()->grab().toImage().pixelColor(495, 345), blue);
+
+    // System colours come from the palette; a transparent label paints none.
+    form->line.setBackColor(systemColour(SysInfoBk));
+    form->label.setTransparent(true);
+    EXPECT_EQ(fe.widget(form->line)->palette().color(QPalette::Base),
+              QGuiApplication::palette().color(QPalette::ToolTipBase));
+    EXPECT_FALSE(fe.widget(form->label)->autoFillBackground());
+}
+
+TEST(ColoursTest, ModelColoursBecomeQtColours) {
+    QPalette p;
+    p.setColor(QPalette::Base, QColor(1, 2, 3));
+    p.setColor(QPalette::Text, QColor(4, 5, 6));
+    p.setColor(QPalette::Button, QColor(7, 8, 9));
+    p.setColor(QPalette::ButtonText, QColor(10, 11, 12));
+    p.setColor(QPalette::ToolTipBase, QColor(13, 14, 15));
+    p.setColor(QPalette::Highlight, QColor(16, 17, 18));
+    struct Case {
+        Colour model;
+        QColor qt;
+    };
+    for (const Case& c : {Case{rgb(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)}, Case{rgb(255, 255, 255), Qt::white},
+                          Case{systemColour(SysWindow), QColor(1, 2, 3)},
+                          Case{systemColour(SysWindowText), QColor(4, 5, 6)},
+                          Case{systemColour(SysButtonFace), QColor(7, 8, 9)},
+                          Case{systemColour(SysButtonText), QColor(10, 11, 12)},
+                          Case{systemColour(SysInfoBk), QColor(13, 14, 15)}, Case{systemColour(13), QColor(16, 17, 18)},
+                          // Any non-zero high byte marks a system colour.
+                          Case{Colour(0x01000005), QColor(1, 2, 3)}}) {
+        EXPECT_EQ(toQColor(c.model, p), c.qt) << std::hex << c.model;
+    }
+}
+
+TEST_F(FrontEnd, PictureIsDrawnAtNaturalSizeTopLeftAndClipped) {
+    // 150 x 50 pixels, red left half and blue right half, in a 100 x 100 box.
+    auto pic = std::make_shared<Picture>();
+    pic->image = QImage(150, 50, QImage::Format_RGB32);
+    pic->image.fill(Qt::blue);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 75; ++x) pic->image.setPixelColor(x, y, Qt::red);
+    form->picture.setBackColor(rgb(0, 255, 0));
+    form->picture.setPicture(pic);
+    QWidget* box = fe.widget(form->picture);
+    const QImage shot = box->grab().toImage();
+    const int w = box->width(), h = box->height();
+    ASSERT_GT(w, 80);
+    ASSERT_GT(h, 60);
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(70, 10), QColor(Qt::red));   // not squeezed into the box
+    EXPECT_EQ(shot.pixelColor(80, 10), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(w - 1, 49), QColor(Qt::blue));  // clipped at the edge
+    EXPECT_EQ(shot.pixelColor(10, 50), QColor(0, 255, 0));   // background under it
+    EXPECT_EQ(shot.pixelColor(w - 1, h - 1), QColor(0, 255, 0));
+
+    form->picture.setPicture(nullptr);
+    EXPECT_EQ(box->grab().toImage().pixelColor(0, 0), QColor(0, 255, 0));
+}
+
+TEST_F(FrontEnd, LateControlsGetWidgets) {
+    Label& late = form->addLateLabel();
+    late.setCaption(QStringLiteral("Късно"));
+    auto* w = widget<QLabel>(late);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->text(), QStringLiteral("Късно"));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(FrontEnd, ShapesLieUnderLabelsAndLabelsUnderWindowedControls) {
+    const QObjectList order = client()->children();  // bottom first
+    const auto at = [&](const Control& c) { return order.indexOf(fe.widget(c)); };
+    EXPECT_LT(at(form->shape), at(form->label));
+    EXPECT_LT(at(form->label), at(form->line));
+    EXPECT_LT(at(form->label), at(form->picture));
+    EXPECT_LT(at(form->line), at(form->list));  // windowed ones in the form's order
+}
+
+TEST_F(FrontEnd, UnloadingInsideItsOwnHandlerFreesTheFormAfterwards) {
+    bool destroyed = false;
+    form->destroyed = &destroyed;
+    QPointer<QWidget> w = window();
+    form->list.onClick = [this] { app.unload(); };
+    auto* list = widget<QListWidget>(form->list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_FALSE(destroyed);
+    EXPECT_FALSE(app.hasForm());
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->isVisible());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(w.isNull());
+    // A new touch gives a new form with new widgets.
+    form = &app.form();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(form->resizes, 0);
+}
+
+TEST_F(FrontEnd, WindowStyleFollowsTheForm) {
+    form->setBorderStyle(BorderStyle::FixedToolWindow);
+    EXPECT_TRUE(window()->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(window()->minimumSize(), window()->maximumSize());
+    form->setClientSize(4500, 3000);
+    EXPECT_EQ(client()->size(), QSize(fe.scale().px(4500), fe.scale().px(3000)));
+    EXPECT_EQ(window()->minimumSize(), window()->size());
+
+    form->setWindowState(WindowState::Maximized);
+    EXPECT_TRUE(window()->isMaximized());
+    form->hide();
+    EXPECT_FALSE(window()->isVisible());
+}
+
+TEST(FrontEndStart, CentredFormOpensInTheMiddleOfTheScreen) {
+    TestApp app;
+    QtFrontEnd fe(app);
+    app.setObserver(&fe);
+    TestForm& form = app.form();
+    form.setCentred(true);
+    form.show();
+    QWidget* w = fe.window(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QPoint middle = w->screen()->availableGeometry().center();
+    // The frame is not known before the first show: centred to within its thickness.
+    const QRect frame = w->frameGeometry();
+    const QPoint off = frame.center() - middle;
+    EXPECT_LE(std::abs(off.x()), (frame.width() - w->width()) / 2 + 1);
+    EXPECT_LE(std::abs(off.y()), (frame.height() - w->height()) / 2 + 1);
+}
+
+TEST(FrontEndStart, EndProgramHidesEverythingAndLeavesTheEventLoop) {
+    TestApp app;
+    QtFrontEnd fe(app);
+    app.setObserver(&fe);
+    TestForm& form = app.form();
+    form.show();
+    form.timer.setEnabled(true);
+    QWidget* w = fe.window(form);
+    bool visibleAtEnd = true;
+    QTimer::singleShot(0, [&] {
+        app.endProgram();
+        visibleAtEnd = w->isVisible();
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(visibleAtEnd);
+    EXPECT_FALSE(fe.timer(form.timer)->isActive());
+    // Nothing the user does reaches an ended program.
+    fe.action(form.mnuOpen)->trigger();
+    EXPECT_EQ(form.opened, 0);
+}
+
+}  // namespace
+}  // namespace setor::test

@@ -1,0 +1,31 @@
+#include "support/ScriptedServices.h"
+
+namespace setor::test {
+
+int ScriptedMessageBox::show(const QString& text, const QString& title, int style) {
+    shown.push_back({text, title, style});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    if ((style & 7) == MsgStyleYesNo) return (style & MsgStyleDefaultButton2) ? MsgNo : MsgYes;
+    return MsgOk;
+}
+
+std::optional<QByteArray> MemoryFiles::readAll(const QString& path) {
+    ++reads;
+    if (!files.contains(path)) return std::nullopt;
+    return files[path];
+}
+
+bool MemoryFiles::writeAtomic(const QString& path, const QByteArray& bytes, QString* error) {
+    if (failWrites.contains(path)) {
+        if (error) *error = QStringLiteral("Записът в %1 е отказан.").arg(path);
+        return false;
+    }
+    files[path] = bytes;
+    return true;
+}
+
+}  // namespace setor::test

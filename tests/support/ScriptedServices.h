@@ -1,0 +1,69 @@
+#pragma once
+// Scripted services for tests: a message box that records what it showed
+// and answers from a queue, a clipboard that counts, files that can fail.
+#include <QMap>
+#include <deque>
+
+#include "platform/Services.h"
+
+namespace setor::test {
+
+struct ShownBox {
+    QString text;
+    QString title;
+    int style;
+};
+
+class ScriptedMessageBox : public MessageBoxService {
+public:
+    int show(const QString& text, const QString& title, int style) override;
+    // The next answers, in order; an empty queue answers the default button.
+    void setNextAnswer(int button) { answers.push_back(button); }
+    std::vector<ShownBox> shown;
+    std::deque<int> answers;
+};
+
+class CountingClipboard : public ClipboardService {
+public:
+    void clear() override { ++clears; }
+    int clears = 0;
+};
+
+class FixedFonts : public FontService {
+public:
+    QStringList screenFonts() override { return fonts; }
+    QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New")};
+};
+
+class FixedDrive : public DriveService {
+public:
+    int currentDriveType() override { return type; }
+    int type = DriveFixed;
+};
+
+// Files held in memory; a path listed in failWrites refuses to be written.
+class MemoryFiles : public FileService {
+public:
+    bool exists(const QString& path) override { return files.contains(path); }
+    qint64 size(const QString& path) override { return files.contains(path) ? files[path].size() : -1; }
+    void setArchiveOnly(const QString& path) override { archived.append(path); }
+    std::optional<QByteArray> readAll(const QString& path) override;
+    bool writeAtomic(const QString& path, const QByteArray& bytes, QString* error) override;
+    QString absolutePath(const QString& path) override { return QStringLiteral("/lesson/") + path; }
+    QMap<QString, QByteArray> files;
+    QStringList failWrites;
+    QStringList archived;
+    int reads = 0;
+};
+
+// One set of scripted services, wired into a Services value.
+struct ScriptedServices {
+    ScriptedMessageBox messageBox;
+    CountingClipboard clipboard;
+    FixedFonts fonts;
+    FixedDrive drive;
+    MemoryFiles files;
+    Services services() { return Services{&messageBox, &clipboard, &fonts, &drive, &files}; }
+};
+
+}  // namespace setor::test
