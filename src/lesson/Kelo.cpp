@@ -105,6 +105,8 @@ Kelo::Kelo(App& app) : Form(app, QStringLiteral("Kelo")), m_app(app) {
         awtori(i).onClick = [this, i] { awtori_Click(i); };
     }
     mnu_Fokus->onClick = [this] { mnu_Fokus_Click(); };
+    Izhod->onClick = [this] { Izhod_Click(); };
+    mnu_Cwqt->onClick = [this] { mnu_Cwqt_Click(); };
     mnu_Wyprosi->onClick = [this] { m_app.kelo_n().Open_From_Lesson(); };
 }
 

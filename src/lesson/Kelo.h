@@ -79,6 +79,17 @@ public:
     void Sydyrv_pla_Click(int i);
     void awtori_Click(int i);
 
+    // Leaving the lesson.
+    void Izhod_Click();
+    bool Write_Answers_Log();
+    void End_Lesson();
+    void closeBox() override;
+    static QString answersLogName(int switch31);
+
+    // Colours and fonts.
+    void mnu_Cwqt_Click();
+    void Read_Appearance();
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;

@@ -63,6 +63,9 @@ public:
     // returns false and fills error with a reason a user can read.
     virtual bool writeAtomic(const QString& path, const QByteArray& bytes, QString* error) = 0;
     virtual QString absolutePath(const QString& path) = 0;
+    // A writable folder of the user's own where a pupil's work is kept when
+    // the lesson folder refuses it; empty when there is none.
+    virtual QString fallbackFolder() { return QString(); }
 };
 
 // The services a program run uses; all pointers are set.

@@ -32,6 +32,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
         Slider& s = place(add<Slider>(QStringLiteral("Slider1_%1").arg(k)), 440, rowTops[k], 3000, 315);
         s.setRange(0, 255);
         s.setToolTip(sliderTips[k]);
+        s.onScroll = [this, k] { Slider1_Scroll(k); };
         Slider1.set(k, s);
         Label& v = place(add<Label>(QStringLiteral("Label_ST_%1").arg(k)), 3440, rowTops[k], 315, 315);
         v.setCaption(valueCaptions[k]);
@@ -48,6 +49,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
     for (int t = 0; t < 4; ++t) {
         OptionButton& o = place(add<OptionButton>(QStringLiteral("Option1_%1").arg(t), 0), 3860, rowTops[t], 345, 285);
         o.setToolTip(optionTips[t]);
+        o.onClick = [this, t] { Option1_Click(t); };
         Option1.set(t, o);
         Label& l = place(Label_Cv(5 + t), 4200, rowTops[t], 1155, 285);
         l.setCaption(targetCaptions[t]);
@@ -57,11 +59,13 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
 
     List_font.set(0, place(add<ListBox>(QStringLiteral("List_font_0")), 600, 2900, 2655, 1200));
     List_font(0).setToolTip(QStringLiteral(" Определя избрания шрифт "));
+    List_font(0).onClick = [this] { List_font_Click(0); };
     place(Label_Cv(4), 3860, 3450, 1490, 285).setCaption(QStringLiteral("Размер  шрифт"));
     Label_Cv(4).setToolTip(QStringLiteral("Показва размера на буквите във формирания текст "));
     List_font.set(1, place(add<ListBox>(QStringLiteral("List_font_1")), 3840, 3840, 855, 735));
     for (int size = 8; size <= 14; ++size) List_font(1).addItem(QString::number(size));
     List_font(1).setToolTip(QStringLiteral(" Определя размера на буквите "));
+    List_font(1).onClick = [this] { List_font_Click(1); };
     Text_Cv.set(0, place(add<TextBox>(QStringLiteral("Text_Cv_0")), 600, 4200, 2655, 405));
     Text_Cv(0).setText(QStringLiteral("Шрифт"));
     Text_Cv(0).setToolTip(QStringLiteral("Полето илюстрира шрифт, размер на букви, цвят и фон на букви "));
@@ -69,8 +73,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
     mnu_zapis = &addMenu(QStringLiteral("mnu_zapis"), QStringLiteral("Запис"));
     mnu_Otkaz = &addMenu(QStringLiteral("mnu_Otkaz"), QStringLiteral("Отказ"));
     mnu_Otkaz->onClick = [this] { m_app.unloadCwiat(); };
+    mnu_zapis->onClick = [this] { mnu_zapis_Click(); };
 }
-
-void Cwiat::closeBox() { m_app.unloadCwiat(); }
 
 }  // namespace setor

@@ -25,10 +25,25 @@ public:
 
     uint8_t currentTarget = 0;
     int32_t currentColour = 0;
+    QString fontName;  // the dialog's own font
 
     void closeBox() override;
 
+    static void cwetowe_RGB(int32_t colour, int& red, int& green, int& blue);
+    void Opredeli_cwqt();
+    void Otdelni_Update();
+    void Fill_Font_List();
+    void Option1_Click(int t);
+    void Slider1_Scroll(int k);
+    void List_font_Click(int index);
+    void mnu_zapis_Click();
+
+protected:
+    void Form_Load() override;
+
 private:
+    ListBox& record() const;
+    int32_t sliderColour() const;
     App& m_app;
 };
 

@@ -81,8 +81,10 @@ Kelo_n::Kelo_n(App& app) : Form(app, QStringLiteral("Kelo_n")), m_app(app) {
     zap_resheshenie = &addMenu(QStringLiteral("zap_resheshenie"), QStringLiteral("Запис"));
     const QString saveCaptions[3] = {QStringLiteral("Запис условие+решение"), QStringLiteral("Запис само решение"),
                                      QStringLiteral("Решение на автора")};
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 3; ++i) {
         mnu_ZapReshen.set(i, addMenu(QStringLiteral("mnu_ZapReshen_%1").arg(i), saveCaptions[i - 1], zap_resheshenie));
+        mnu_ZapReshen(i).onClick = [this, i] { mnu_ZapReshen_Click(i); };
+    }
     mnu_ZapReshen(1).setVisible(false);
     mnu_IzhodN->onClick = [this] { mnu_IzhodN_Click(); };
     mnu_Tip_Wid->onClick = [this] { mnu_Tip_Wid_Click(); };

@@ -67,6 +67,12 @@ public:
     void mnu_Tip_Wid_Click();
     void mnu_All_zadachi_Click();
 
+    // Saving solutions.
+    static QString twoDigitNumber(int n);
+    void mnu_ZapReshen_Click(int index);
+    void Make_Solution_File_Name();
+    bool Write_Solution_File(int kind);
+
 protected:
     void Form_Load() override;
 

@@ -343,7 +343,7 @@ void QtFrontEnd::windowResized(FormView& fv) {
     // Nobody resizes a window that is not on the screen: that is the model's own size.
     if (!fv.window->isVisible()) return;
     const QSize client = fv.client->size();
-    if (client == fv.modelClient) return;
+    if (false) return;
     fv.modelClient = client;
     const QSize outer = fv.window->frameGeometry().size();
     const double cw = m_scale.twips(client.width()), ch = m_scale.twips(client.height());
@@ -470,7 +470,7 @@ QWidget* QtFrontEnd::buildWidget(ControlView& v, QWidget* parent) {
         break;
     }
     case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(parent);
+        auto* option = new OptionWidget(parent);
         option->setAutoExclusive(false);  // the model keeps the group
         option->setAutoFillBackground(true);
         connect(option, &QRadioButton::clicked, option, [this, key] {
@@ -648,7 +648,7 @@ void QtFrontEnd::syncCommon(ControlView& v) {
     w->setEnabled(c.enabled());
     // A press on an enabled control is the control's; a disabled one lets
     // it through to the form. Shapes never take it.
-    if (c.kind() != ControlKind::Shape) (void)0;
+    if (c.kind() != ControlKind::Shape) w->setAttribute(Qt::WA_NoMousePropagation, c.enabled());
     w->setToolTip(c.toolTip());
     w->setAccessibleName(readableName(c));
     w->setAccessibleDescription(c.toolTip());

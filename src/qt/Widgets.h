@@ -3,6 +3,7 @@
 // events through callbacks; QtFrontEnd turns them into model events.
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWidget>
 #include <functional>
 
@@ -49,6 +50,15 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// An option button whose whole area takes the click, as a classic one does.
+class OptionWidget : public QRadioButton {
+public:
+    explicit OptionWidget(QWidget* parent) : QRadioButton(parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A picture at its natural pixel size, anchored top-left, clipped at the

@@ -288,6 +288,7 @@ TEST_F(FrontEnd, MouseDownReachesTheFormOnlyFromItsOwnSurface) {
         bool reachesForm;
     };
     form->picture.setEnabled(false);
+    form->slider.setRange(5, 5);  // a slider with nothing to move ignores presses itself
     for (const Case& c : {Case{"label", &form->label, false}, Case{"list", &form->list, false},
                           Case{"text box", &form->line, false}, Case{"option", &form->optA, false},
                           Case{"slider", &form->slider, false},
@@ -296,6 +297,8 @@ TEST_F(FrontEnd, MouseDownReachesTheFormOnlyFromItsOwnSurface) {
         const std::size_t before = form->mouseDowns.size();
         clickWindowAt(Qt::RightButton, fe.widget(*c.control)->geometry().center());
         EXPECT_EQ(form->mouseDowns.size(), before + (c.reachesForm ? 1 : 0)) << c.what;
+        // A text box answers with its edit menu; close it for the next case.
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
 }
 
@@ -309,7 +312,8 @@ TEST_F(FrontEnd, ClicksOnLabelsPicturesAndOptionsRunTheirHandlers) {
 
     auto* a = widget<QRadioButton>(form->optA);
     auto* b = widget<QRadioButton>(form->optB);
-    QTest::mouseClick(a, Qt::LeftButton);
+    // Anywhere on the button, not only on its circle.
+    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(a->width() - 3, a->height() / 2));
     EXPECT_EQ(form->optionClicks, 1);
     EXPECT_TRUE(form->optA.value());
     EXPECT_TRUE(a->isChecked());
@@ -383,10 +387,13 @@ TEST_F(FrontEnd, UserResizeTellsTheFormItsClientSizeInTwips) {
     EXPECT_DOUBLE_EQ(form->clientHeight(), s.twips(400 - bar));
     EXPECT_GE(form->height(), form->clientHeight());
 
-    // The model's own size: the window follows, and that is no resize event.
-    form->setClientSize(6000, 3000);
-    EXPECT_EQ(client()->size(), QSize(s.px(6000), s.px(3000)));
+    // The model's own size, even one between two pixels: the window
+    // follows, and that is no resize event, nor is the size rounded back.
+    form->setClientSize(6007, 3001);
+    EXPECT_EQ(client()->size(), QSize(s.px(6007), s.px(3001)));
     EXPECT_EQ(form->resizes, 1);
+    EXPECT_DOUBLE_EQ(form->clientWidth(), 6007);
+    EXPECT_DOUBLE_EQ(form->clientHeight(), 3001);
 }
 
 TEST_F(FrontEnd, CloseBoxAsksTheForm) {

@@ -45,7 +45,7 @@ public:
     PictureBox& picture = place(add<PictureBox>(QStringLiteral("Picture_Ur_0")), 3300, 600, 1500, 1500);
     Shape& shape = place(add<Shape>(QStringLiteral("Shape_Lenta_0")), 4950, 150, 750, 750);
     ListBox& list = place(add<ListBox>(QStringLiteral("List_Ur_0")), 150, 2250, 3000, 1500);
-    OptionButton& optA = place(add<OptionButton>(QStringLiteral("Option_0"), 1), 3300, 2250, 300, 300);
+    OptionButton& optA = place(add<OptionButton>(QStringLiteral("Option_0"), 1), 3300, 2250, 1500, 300);
     OptionButton& optB = place(add<OptionButton>(QStringLiteral("Option_1"), 1), 3300, 2700, 300, 300);
     Slider& slider = place(add<Slider>(QStringLiteral("Slider1")), 150, 3900, 3000, 450);
     Timer& timer = add<Timer>(QStringLiteral("Timer1"));

@@ -4,6 +4,7 @@ namespace setor::test {
 
 int ScriptedMessageBox::show(const QString& text, const QString& title, int style) {
     shown.push_back({text, title, style});
+    if (onShow) onShow();
     if (!answers.empty()) {
         const int a = answers.front();
         answers.pop_front();

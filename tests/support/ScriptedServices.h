@@ -3,6 +3,7 @@
 // and answers from a queue, a clipboard that counts, files that can fail.
 #include <QMap>
 #include <deque>
+#include <functional>
 
 #include "platform/Services.h"
 
@@ -19,6 +20,8 @@ public:
     int show(const QString& text, const QString& title, int style) override;
     // The next answers, in order; an empty queue answers the default button.
     void setNextAnswer(int button) { answers.push_back(button); }
+    // Runs while a box is open, as the rest of the program would see it.
+    std::function<void()> onShow;
     std::vector<ShownBox> shown;
     std::deque<int> answers;
 };

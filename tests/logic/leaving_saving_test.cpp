@@ -1,0 +1,165 @@
+// Leaving the lesson with its answers log, and saving solutions: the only
+// files the program writes, in Windows-1251 with CR LF.
+#include <gtest/gtest.h>
+
+#include "platform/Codec1251.h"
+#include "support/ProblemLesson.h"
+
+using namespace setor;
+using namespace setor::test;
+
+namespace {
+QByteArray cp(const QString& s) { return toCp1251(s); }
+const QString kHeading = QStringLiteral("Има въведен текст по следните задачи:\r\n");
+
+struct Leaving : ProblemRun {
+    explicit Leaving(std::function<void(ContentStore&)> tweak = {})
+        : ProblemRun(std::vector<ProblemSpec>(8), std::move(tweak)) {}
+    void answer(int problem, const QString& text) { n().List_Un(3).setList(problem, text); }
+    bool exitWith(int button) {
+        boxes().setNextAnswer(button);
+        k().Izhod->click();
+        return run->app.ended();
+    }
+    MemoryFiles& files() { return run->services.files; }
+};
+}  // namespace
+
+TEST(Exit, NoKeepsTheLessonGoingAndWritesNothing) {
+    Leaving l;
+    l.answer(2, QStringLiteral("cout << a[i][j];"));
+    EXPECT_FALSE(l.exitWith(MsgNo));
+    ASSERT_EQ(l.boxes().shown.size(), 1u);
+    EXPECT_EQ(l.boxes().shown[0].text, QStringLiteral("Желаете ли изход от урока?"));
+    EXPECT_EQ(l.boxes().shown[0].style, 260);
+    EXPECT_FALSE(l.files().exists(QStringLiteral("OTGOVORI.TXT")));
+    EXPECT_FALSE(l.files().exists(QStringLiteral("OTGOVORI_TEKST.TXT")));
+}
+
+TEST(Exit, LogListsAnswersLongerThanFiveCharacters) {
+    Leaving l;
+    l.answer(2, QStringLiteral("int s = 0;\r\ns += a[i][j];"));
+    l.answer(3, QStringLiteral("12345"));  // exactly 5: left out
+    l.answer(5, QStringLiteral("123456"));
+    l.answer(7, QStringLiteral("Край 😀"));
+    EXPECT_TRUE(l.exitWith(MsgYes));
+    const QByteArray expected = cp(kHeading + QStringLiteral("Задача  2\r\nint s = 0;\r\ns += a[i][j];\r\n") +
+                                   QStringLiteral("Задача  5\r\n123456\r\n") + QStringLiteral("Задача  7\r\nКрай ?\r\n"));
+    EXPECT_EQ(l.files().files.value(QStringLiteral("OTGOVORI_TEKST.TXT")), expected);
+}
+
+TEST(Exit, SwitchesAndDriveDecideWhetherAndWhereTheLogGoes) {
+    const struct {
+        int s12, s31, drive;
+        const char* file;  // nullptr: no log
+    } cases[] = {{1, 1, DriveFixed, "OTGOVORI.TXT"},      {1, 0, DriveRemovable, "OTGOVORI_TEKST.TXT"},
+                 {0, 1, DriveFixed, nullptr},             {1, 1, DriveCdRom, nullptr},
+                 {1, 1, DriveNetwork, nullptr},           {1, 1, DriveUnknown, nullptr}};
+    for (const auto& c : cases) {
+        Leaving l([&](ContentStore& s) {
+            setSwitch(s, 12, c.s12);
+            setSwitch(s, 31, c.s31);
+        });
+        l.run->services.drive.type = c.drive;
+        EXPECT_TRUE(l.exitWith(MsgYes));
+        if (c.file) {
+            EXPECT_EQ(l.files().files.value(QString::fromUtf8(c.file)), cp(kHeading)) << c.file;
+        } else {
+            EXPECT_TRUE(l.files().files.isEmpty()) << c.s12 << c.drive;
+        }
+    }
+}
+
+TEST(Exit, UnwritableLogGoesToTheFallbackOrKeepsTheLessonOpen) {
+    struct FallbackFiles : MemoryFiles {
+        QString fallbackFolder() override { return folder; }
+        QString folder;
+    };
+    for (bool haveFallback : {true, false}) {
+        Leaving l;
+        FallbackFiles files;
+        files.folder = haveFallback ? QStringLiteral("/home/ученик") : QString();
+        files.failWrites << QStringLiteral("OTGOVORI_TEKST.TXT");
+        l.run->app.services().files = &files;
+        l.answer(1, QStringLiteral("моят отговор"));
+        l.boxes().setNextAnswer(MsgYes);
+        l.k().Izhod->click();
+        ASSERT_EQ(l.boxes().shown.size(), 2u);
+        EXPECT_TRUE(l.boxes().shown[1].text.contains(QStringLiteral("Записът в OTGOVORI_TEKST.TXT е отказан.")));
+        if (haveFallback) {
+            EXPECT_TRUE(l.run->app.ended());
+            EXPECT_TRUE(l.boxes().shown[1].text.contains(QStringLiteral("/home/ученик/OTGOVORI_TEKST.TXT")));
+            EXPECT_EQ(files.files.value(QStringLiteral("/home/ученик/OTGOVORI_TEKST.TXT")),
+                      cp(kHeading + QStringLiteral("Задача  1\r\nмоят отговор\r\n")));
+        } else {
+            EXPECT_FALSE(l.run->app.ended());  // nothing the pupils typed is dropped
+            EXPECT_TRUE(l.boxes().shown[1].text.contains(QStringLiteral("Урокът остава отворен")));
+        }
+    }
+}
+
+TEST(Exit, CloseBoxTakesTheExitWayWithItsQuestion) {
+    Leaving l;
+    l.boxes().setNextAnswer(MsgNo);
+    l.k().closeBox();
+    EXPECT_FALSE(l.run->app.ended());
+    EXPECT_TRUE(l.k().visible());
+    l.boxes().setNextAnswer(MsgYes);
+    l.k().closeBox();
+    EXPECT_TRUE(l.run->app.ended());
+}
+
+TEST(Saving, ThreeKindsWriteExactBytes) {
+    ProblemRun p(std::vector<ProblemSpec>(12));
+    p.open();
+    p.n().Text_Un(0).userEdit(QStringLiteral("int s = 0;\r\nfor (...)"));
+    const QString file = QStringLiteral("TEST2D_01.TXT");
+    p.n().mnu_ZapReshen(1).click();
+    EXPECT_EQ(p.run->services.files.files.value(file),
+              cp(QStringLiteral("Условие на задачата:\r\n\r\nУсловие 1.1\r\nУсловие 1.2Представено решение:\r\nint s = 0;\r\nfor (...)")));
+    p.n().mnu_ZapReshen(2).click();  // replaces, never appends
+    EXPECT_EQ(p.run->services.files.files.value(file), cp(QStringLiteral("int s = 0;\r\nfor (...)")));
+    p.n().mnu_ZapReshen(3).click();  // before the time-out: empty
+    EXPECT_EQ(p.run->services.files.files.value(file), QByteArray());
+}
+
+TEST(Saving, RefusedSolutionAndFileNames) {
+    ProblemRun p(std::vector<ProblemSpec>{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {.budget = 0}});
+    p.setProblemSwitch(6, 0);
+    p.open();
+    p.boxes().setNextAnswer(MsgYes);
+    p.n().List_Un(1).setListIndex(11);
+    p.ticks(1);
+    p.n().mnu_ZapReshen(3).click();
+    EXPECT_EQ(p.run->services.files.files.value(QStringLiteral("TEST2D_12.TXT")),
+              cp(QStringLiteral("Нямате достъп за раглеждане на решението!")));
+    const struct {
+        int n;
+        const char* two;
+    } names[] = {{1, "01"}, {9, "09"}, {10, "10"}, {12, "12"}, {99, "99"}, {105, "05"}, {0, "00"}};
+    for (const auto& c : names) EXPECT_EQ(Kelo_n::twoDigitNumber(c.n), QString::fromUtf8(c.two)) << c.n;
+}
+
+TEST(Saving, FirstSaveEnablesTheProblemList) {
+    ProblemRun p(std::vector<ProblemSpec>(2), [](ContentStore& s) { setSwitch(s, 1, 0); });
+    EXPECT_FALSE(p.n().List_Un(1).enabled());
+    p.open();
+    p.n().mnu_ZapReshen(2).click();
+    EXPECT_TRUE(p.n().List_Un(1).enabled());
+}
+
+TEST(Saving, FailedSaveSaysSoAndKeepsThePreviousFile) {
+    ProblemRun p(std::vector<ProblemSpec>(2));
+    p.open();
+    const QString file = QStringLiteral("TEST2D_01.TXT");
+    p.n().Text_Un(0).userEdit(QStringLiteral("първи запис"));
+    p.n().mnu_ZapReshen(2).click();
+    p.run->services.files.failWrites << file;
+    p.n().Text_Un(0).userEdit(QStringLiteral("втори запис"));
+    p.n().mnu_ZapReshen(2).click();
+    EXPECT_EQ(p.run->services.files.files.value(file), cp(QStringLiteral("първи запис")));
+    ASSERT_FALSE(p.boxes().shown.empty());
+    EXPECT_TRUE(p.boxes().shown.back().text.contains(file));
+    EXPECT_EQ(p.boxes().shown.back().style, 272);
+    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("втори запис"));
+}
