@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -72,6 +73,16 @@ bool SystemFiles::writeAtomic(const QString& path, const QByteArray& bytes, QStr
 }
 
 QString SystemFiles::absolutePath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// The user's documents folder, else the home folder: somewhere a teacher
+// finds a log that the lesson folder refused.
+QString SystemFiles::fallbackFolder() {
+    for (auto where : {QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(where);
+        if (!folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isWritable()) return folder;
+    }
+    return QString();
+}
 
 // ---- Drive type
 

@@ -28,6 +28,7 @@ public:
     std::optional<QByteArray> readAll(const QString& path) override;
     bool writeAtomic(const QString& path, const QByteArray& bytes, QString* error) override;
     QString absolutePath(const QString& path) override;
+    QString fallbackFolder() override;
 };
 
 class SystemDrive : public DriveService {

@@ -343,7 +343,7 @@ void QtFrontEnd::windowResized(FormView& fv) {
     // Nobody resizes a window that is not on the screen: that is the model's own size.
     if (!fv.window->isVisible()) return;
     const QSize client = fv.client->size();
-    if (false) return;
+    if (client == fv.modelClient) return;
     fv.modelClient = client;
     const QSize outer = fv.window->frameGeometry().size();
     const double cw = m_scale.twips(client.width()), ch = m_scale.twips(client.height());

@@ -4,7 +4,6 @@
 // model's events. Attach it with app.setObserver(&frontEnd).
 #include <QObject>
 #include <QPointer>
-#include <QSize>
 #include <functional>
 #include <memory>
 #include <unordered_map>

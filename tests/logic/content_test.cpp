@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -13,6 +14,8 @@
 #include "data/ContentStore.h"
 #include "platform/Codec1251.h"
 #include "platform/TextNumber.h"
+#include "problems/Scramble.h"
+#include "services/ConfigSettings.h"
 
 using namespace setor;
 
@@ -27,6 +30,12 @@ int planPoints(const ContentStore& s) { return s.Kelo_Dis.Plan_Kelo(0).count() -
 int problemCount(const ContentStore& s) { return s.Kelo_Zad.Uslowie_L(0).count() - 1; }
 
 bool isWhole(double v) { return v == floorValue(v); }
+
+// A problem row as the problems window shows it: the build may compile the
+// problem texts in scrambled (then the classroom configuration's switch 31
+// unscrambles them).
+QString shown(const QString& stored) { return SETOR_PROBLEMS_SCRAMBLED ? unscrambleRow(stored) : stored; }
+QString stored(const QString& plain) { return SETOR_PROBLEMS_SCRAMBLED ? scrambleRow(plain) : plain; }
 
 // Each check returns the violations it finds, one line each; none means the
 // limit holds.
@@ -73,8 +82,8 @@ QStringList pointTexts(const ContentStore& s) {
     for (int j = 0; j <= planPoints(s); ++j) {
         if (!s.Kelo_Dis.Podtochki.has(j))
             bad << QStringLiteral("Podtochki(%1) missing").arg(j);
-        else if (j > 0 && s.Kelo_Dis.Podtochki(j).size() < 100)
-            bad << QStringLiteral("Podtochki(%1) has only %2 characters").arg(j).arg(s.Kelo_Dis.Podtochki(j).size());
+        else if (j > 0 && (s.Kelo_Dis.Podtochki(j).size() < 400 || s.Kelo_Dis.Podtochki(j).size() > 2000))
+            bad << QStringLiteral("Podtochki(%1) has %2 characters, not 400 to 2000").arg(j).arg(s.Kelo_Dis.Podtochki(j).size());
     }
     return bad;
 }
@@ -146,6 +155,32 @@ QStringList problemRows(const ContentStore& s) {
     return bad;
 }
 
+// What a pupil reads: a short label for the narrow list, the hint in both
+// hint rows (the window takes row 1 when the texts are scrambled, row 0
+// otherwise), a condition that starts with its own number and a solution
+// that is a whole program.
+QStringList problemTexts(const ContentStore& s) {
+    QStringList bad;
+    for (int k = 1; k <= problemCount(s); ++k) {
+        const QString label = s.Kelo_Zad.Uslowie_L(0).row(k);
+        if (label.size() > 10) bad << QStringLiteral("problem %1: label \"%2\" is longer than 10 characters").arg(k).arg(label);
+        const RowList& slot = s.Kelo_Zad.Uslowie_L(k);
+        if (shown(slot.row(1)) != shown(slot.row(0)))
+            bad << QStringLiteral("problem %1: row 1 is not the hint of row 0").arg(k);
+        const int first = int(s.Kelo_Zad.Redowe_L(1).value(k));
+        const int solution = int(s.Kelo_Zad.Redowe_L(2).value(k));
+        const QString title = QStringLiteral("Задача %1. ").arg(k);
+        if (!shown(slot.row(first)).startsWith(title))
+            bad << QStringLiteral("problem %1: the condition starts \"%2\", not \"%3\"").arg(k).arg(shown(slot.row(first)), title);
+        if (!shown(slot.row(solution)).startsWith(QLatin1String("#include")) ||
+            shown(slot.row(solution - 1)).startsWith(QLatin1String("#include")))
+            bad << QStringLiteral("problem %1: the solution does not start at row %2 with its first #include").arg(k).arg(solution);
+        if (shown(slot.row(slot.count() - 1)) != QLatin1String("}"))
+            bad << QStringLiteral("problem %1: the solution does not end with the closing brace of main").arg(k);
+    }
+    return bad;
+}
+
 QStringList perProblemRows(const ContentStore& s) {
     QStringList bad;
     const TimesStore& t = s.Kelo_Glos;
@@ -167,6 +202,9 @@ QStringList dictionary(const ContentStore& s) {
     for (int i = 1; i < terms.count(); ++i)
         if (terms.row(i).trimmed().isEmpty() || s.Kelo_Glos.Glos(i).trimmed().isEmpty())
             bad << QStringLiteral("term %1 \"%2\": no name or no article").arg(i).arg(terms.row(i));
+        else if (s.Kelo_Glos.Glos(i).size() < 100 || s.Kelo_Glos.Glos(i).size() > 600)
+            bad << QStringLiteral("term %1 \"%2\": an article of %3 characters, not 100 to 600")
+                       .arg(i).arg(terms.row(i)).arg(s.Kelo_Glos.Glos(i).size());
     return bad;
 }
 
@@ -219,11 +257,11 @@ QStringList workingRows(const ContentStore& s) {
 }
 
 // Display sizes fit their pictures; the full-size view of every picture fits
-// a 1366 x 768 screen; at least one picture is worth enlarging from the
-// lesson window's small box of 1545 x 2160 twips.
+// a 1366 x 768 screen (the problems window adds 100 x 150 twips of margins);
+// every picture is worth enlarging from the lesson window's small box of
+// 1545 x 2160 twips, being larger in at least one direction.
 QStringList pictureSizes(const ContentStore& s) {
     QStringList bad;
-    bool enlargeable = false;
     const auto each = [&](const char* group, const Group<PictureRef>& pictures) {
         for (const auto& [n, pic] : pictures.items()) {
             const QString name = QStringLiteral("%1(%2)").arg(group).arg(n);
@@ -238,13 +276,12 @@ QStringList pictureSizes(const ContentStore& s) {
             if (pic->width != pic->image.width() * 15 || pic->height != pic->image.height() * 15)
                 bad << QStringLiteral("%1: %2 x %3 twips for %4 x %5 pixels")
                            .arg(name).arg(pic->width).arg(pic->height).arg(pic->image.width()).arg(pic->image.height());
-            if (pic->width + 100 > 1366 * 15 || pic->height + 100 > 768 * 15) bad << name + " does not fit the screen";
-            if (pic->width >= 1545 || pic->height >= 2160) enlargeable = true;
+            if (pic->width + 100 > 1366 * 15 || pic->height + 150 > 768 * 15) bad << name + " does not fit the screen";
+            if (pic->width <= 1545 && pic->height <= 2160) bad << name + " fits the small picture box: not worth enlarging";
         }
     };
     each("Grafika_G", s.Kelo_Gra.Grafika_G);
     each("Grafika_W", s.Kelo_Gra.Grafika_W);
-    if (!enlargeable) bad << "no picture is larger than the small picture box";
     const PictureRef blank = s.blank();
     if (!blank || !blank->image.isNull() || blank->width != 0 || blank->height != 0)
         bad << "Grafika_W(1) is not an empty 0 x 0 picture";
@@ -287,6 +324,36 @@ QStringList codePage(const ContentStore& s) {
     return bad;
 }
 
+// The lesson as delivered to a class: every part there.
+QStringList lessonComplete(const ContentStore& s) {
+    QStringList bad;
+    if (planPoints(s) != 23) bad << QStringLiteral("%1 plan points, not 23").arg(planPoints(s));
+    if (problemCount(s) != 35) bad << QStringLiteral("%1 problems, not 35").arg(problemCount(s));
+    if (s.Kelo_Glos.glos_All(0).count() - 1 != 23) bad << QStringLiteral("%1 terms, not 23").arg(s.Kelo_Glos.glos_All(0).count() - 1);
+    for (int n = 1; n <= 15; ++n)
+        if (!s.Kelo_Gra.Grafika_G.has(n) || s.Kelo_Gra.Grafika_G(n)->image.isNull())
+            bad << QStringLiteral("Grafika_G(%1) has no picture").arg(n);
+    QSet<QString> types;
+    QSet<int> levels;
+    for (int k = 1; k <= problemCount(s); ++k) {
+        types << s.Kelo_Glos.Wremena(6).row(k);
+        levels << int(s.Kelo_Glos.Wremena(4).value(k));
+    }
+    for (const char* type : {"обхождане", "сума", "търсене", "броене", "максимум и минимум", "размяна на стойности",
+                             "сортиране", "диагонали", "транспониране", "функции"})
+        if (!types.contains(QString::fromUtf8(type))) bad << QStringLiteral("no problem of the type \"%1\"").arg(QString::fromUtf8(type));
+    for (int level = 1; level <= 3; ++level)
+        if (!levels.contains(level)) bad << QStringLiteral("no problem of level %1").arg(level);
+    // Every picture is shown somewhere.
+    QSet<int> used;
+    for (int g = 0; g <= 3; ++g)
+        for (int r = 0; r < s.Kelo_Gra.Spi_GR(g).count(); ++r)
+            if (g == 3 || r > 0) used << int(s.Kelo_Gra.Spi_GR(g).value(r));
+    for (const auto& [n, pic] : s.Kelo_Gra.Grafika_G.items())
+        if (!used.contains(n)) bad << QStringLiteral("Grafika_G(%1) is named in no Spi_GR list").arg(n);
+    return bad;
+}
+
 const Limit kLimits[] = {
     {"PlanSize", planSize},
     {"PlanRows", planRows},
@@ -297,6 +364,7 @@ const Limit kLimits[] = {
     {"ViewingTimes", viewingTimes},
     {"ProblemSet", problemSet},
     {"ProblemRows", problemRows},
+    {"ProblemTexts", problemTexts},
     {"PerProblemRows", perProblemRows},
     {"Dictionary", dictionary},
     {"InformationTexts", informationTexts},
@@ -305,6 +373,7 @@ const Limit kLimits[] = {
     {"WorkingRows", workingRows},
     {"PictureSizes", pictureSizes},
     {"CodePage1251", codePage},
+    {"LessonComplete", lessonComplete},
 };
 
 class ContentLimit : public ::testing::TestWithParam<Limit> {};
@@ -328,17 +397,31 @@ const Breakage kBreakages[] = {
     {"PlanRows", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).setRow(3, QStringLiteral("03 кратък код")); }},
     {"PlanInCodeOrder", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).setRow(2, QStringLiteral("099 2. Късно")); }},
     {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).add(QStringLiteral("024 24. Без текст")); }},
+    {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(4) = QString(399, u'x'); }},
+    {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(9) = QString(2001, u'x'); }},
     {"PictureListsHave36Rows", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(1).removeLast(); }},
-    {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(0).setRow(5, QStringLiteral("14")); }},
+    {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(0).setRow(5, QStringLiteral("16")); }},
     {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(3).setRow(0, QStringLiteral("старт")); }},
     {"ViewingTimes", [](ContentStore& s) { s.Kelo_Glos.Wremena(2).setRow(7, QStringLiteral("0.4")); }},
     {"ViewingTimes", [](ContentStore& s) { s.Kelo_Glos.Wremena(2).removeLast(); }},
-    {"ProblemSet", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(0).add(QStringLiteral("Зад. 4 Без условие")); }},
+    {"ProblemSet", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(0).setRow(7, QStringLiteral("  ")); }},
     {"ProblemSet", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(36).add(QStringLiteral("x")); }},
     {"ProblemRows", [](ContentStore& s) { s.Kelo_Zad.Redowe_L(2).setRow(2, QStringLiteral("500")); }},
     {"ProblemRows", [](ContentStore& s) { s.Kelo_Zad.Redowe_L(1).setRow(1, QStringLiteral("1")); }},
+    {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(0).setRow(4, QStringLiteral("Зад. 4 Суми")); }},
+    {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(9).setRow(1, stored(QString())); }},
+    {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Redowe_L(1).setRow(20, QStringLiteral("3")); }},
+    {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Redowe_L(2).setRow(33, QStringLiteral("%1").arg(s.Kelo_Zad.Redowe_L(2).value(33) - 1)); }},
+    {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(2).removeLast(); }},
+    {"ProblemTexts",
+     [](ContentStore& s) {
+         // Problems 5 and 6 swapped in the index lists but not in their slots.
+         std::swap(s.Kelo_Zad.Uslowie_L(5), s.Kelo_Zad.Uslowie_L(6));
+     }},
     {"PerProblemRows", [](ContentStore& s) { s.Kelo_Glos.Wremena(4).setRow(3, QStringLiteral("4")); }},
     {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.glos_All(0).add(QStringLiteral("масив")); }},
+    {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.Glos(8) = QStringLiteral("Елемент – клетка."); }},
+    {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.Glos(20) = QString(601, u'а'); }},
     {"InformationTexts", [](ContentStore& s) { s.Kelo_Dis.Dopyln_M(6) = QString(); }},
     {"AppearanceRecord", [](ContentStore& s) { s.Kelo_n.List_Un(2).setRow(9, QStringLiteral("127")); }},
     {"AppearanceRecord", [](ContentStore& s) { s.Kelo_n.List_Un(2).add(QStringLiteral("0")); }},
@@ -351,7 +434,30 @@ const Breakage kBreakages[] = {
          s.Kelo_Gra.Grafika_G(2) = big;
      }},
     {"PictureSizes", [](ContentStore& s) { s.Kelo_Gra.Grafika_W(3) = std::make_shared<const Picture>(); }},
+    {"PictureSizes",
+     [](ContentStore& s) {
+         auto small = std::make_shared<Picture>();
+         small->image = QImage(100, 140, QImage::Format_RGB32);
+         small->width = 1500;
+         small->height = 2100;
+         s.Kelo_Gra.Grafika_G(7) = small;
+     }},
+    {"PictureSizes",
+     [](ContentStore& s) {
+         auto tall = std::make_shared<Picture>();
+         tall->image = QImage(600, 760, QImage::Format_RGB32);
+         tall->width = 9000;
+         tall->height = 11400;
+         s.Kelo_Gra.Grafika_G(10) = tall;
+     }},
     {"CodePage1251", [](ContentStore& s) { s.Kelo_Glos.Glos(2) = QStringLiteral("i ≤ j"); }},
+    {"LessonComplete",
+     [](ContentStore& s) {
+         for (int k = 1; k < s.Kelo_Glos.Wremena(6).count(); ++k)
+             if (s.Kelo_Glos.Wremena(6).row(k) == QStringLiteral("функции")) s.Kelo_Glos.Wremena(6).setRow(k, QStringLiteral("сума"));
+     }},
+    {"LessonComplete", [](ContentStore& s) { s.Kelo_Gra.Grafika_G(16) = s.Kelo_Gra.Grafika_G(3); }},
+    {"LessonComplete", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).removeLast(); }},
 };
 
 class ContentLimitCatches : public ::testing::TestWithParam<Breakage> {};
@@ -501,10 +607,18 @@ TEST_F(ContentLoader, AMissingStoreFolderIsNamed) {
     EXPECT_TRUE(error.contains(QLatin1String("Kelo_Zad"))) << error.toStdString();
 }
 
+// The numbered slots of the delivered picture list.
+QByteArray numberedSlots() {
+    QFile f(QStringLiteral(":/content/Kelo_Gra/pictures.lst"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray slots;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("G ")) slots += line + '\n';
+    return slots;
+}
+
 TEST(ContentLoaderRefuses, BadFilesAndNamesThem) {
-    const QByteArray numbered =
-        "G 1 g1_masiv.jpg 5400 3900\nG 2 g2_pamet.jpg 7200 3750\n"
-        "G 3 g3_obhojdane.jpg 7500 4050\nG 4 g4_diagonali.jpg 8100 4950\n";
+    const QByteArray numbered = numberedSlots();
     const QByteArray sponsor = "W 2 w2_setor.jpg 3900 2550\n";
     const struct {
         const char* file;
@@ -562,6 +676,160 @@ TEST_F(ContentLoader, EverySlotWithoutAPictureIsTheOneBlank) {
     EXPECT_EQ(s.Kelo_Gra.Grafika_W(3), s.blank());
     EXPECT_EQ(s.Kelo_Gra.Grafika_G(9), s.blank());
     EXPECT_NE(s.Kelo_Gra.Grafika_W(2), s.blank());
+}
+
+
+// ---- The delivered lesson and the source lesson -----------------------
+
+const ContentStore& sourceLesson() {
+    static const ContentStore store = [] {
+        ContentStore s;
+        QString error;
+        EXPECT_TRUE(ContentStore::load(QStringLiteral(SETOR_SOURCE_DIR "/content"), s, &error)) << error.toStdString();
+        return s;
+    }();
+    return store;
+}
+
+template <class T>
+void expectSameGroup(const char* name, const Group<T>& delivered, const Group<T>& source) {
+    EXPECT_EQ(delivered.items(), source.items()) << name << " differs from content/";
+}
+
+void expectSameLists(const char* name, const Group<RowList>& delivered, const Group<RowList>& source) {
+    ASSERT_EQ(delivered.items().size(), source.items().size()) << name;
+    for (const auto& [n, list] : source.items())
+        EXPECT_EQ(delivered(n).rows(), list.rows()) << name << "(" << n << ") differs from content/";
+}
+
+// The build compiles content/ into the program, the problem texts scrambled
+// when SETOR_SCRAMBLE_PROBLEMS is on: unscrambled, every row of every problem
+// is the author's row exactly, and nothing else of the lesson changes.
+TEST(DeliveredLesson, UnscramblesToTheSourceLesson) {
+    const ContentStore& d = lesson();
+    const ContentStore& src = sourceLesson();
+    ASSERT_EQ(d.Kelo_Zad.Uslowie_L.items().size(), src.Kelo_Zad.Uslowie_L.items().size());
+    EXPECT_EQ(d.Kelo_Zad.Uslowie_L(0).rows(), src.Kelo_Zad.Uslowie_L(0).rows());
+    int rows = 0;
+    for (const auto& [k, plain] : src.Kelo_Zad.Uslowie_L.items()) {
+        if (k == 0) continue;
+        const RowList& kept = d.Kelo_Zad.Uslowie_L(k);
+        ASSERT_EQ(kept.count(), plain.count()) << "problem " << k;
+        for (int r = 0; r < plain.count(); ++r, ++rows) {
+            EXPECT_EQ(shown(kept.row(r)), plain.row(r)) << "problem " << k << " row " << r;
+            if (SETOR_PROBLEMS_SCRAMBLED) {
+                EXPECT_NE(kept.row(r), plain.row(r)) << "problem " << k << " row " << r << " is not scrambled";
+            }
+        }
+    }
+    EXPECT_GT(rows, 35 * 20);
+
+    expectSameLists("Plan_Kelo", d.Kelo_Dis.Plan_Kelo, src.Kelo_Dis.Plan_Kelo);
+    expectSameGroup("Podtochki", d.Kelo_Dis.Podtochki, src.Kelo_Dis.Podtochki);
+    expectSameGroup("Dopyln_M", d.Kelo_Dis.Dopyln_M, src.Kelo_Dis.Dopyln_M);
+    expectSameLists("Spi_GR", d.Kelo_Gra.Spi_GR, src.Kelo_Gra.Spi_GR);
+    expectSameLists("Otgowori", d.Kelo_Par.Otgowori, src.Kelo_Par.Otgowori);
+    expectSameGroup("Reklama_Par", d.Kelo_Par.Reklama_Par, src.Kelo_Par.Reklama_Par);
+    expectSameLists("Wremena", d.Kelo_Glos.Wremena, src.Kelo_Glos.Wremena);
+    expectSameLists("glos_All", d.Kelo_Glos.glos_All, src.Kelo_Glos.glos_All);
+    expectSameGroup("Glos", d.Kelo_Glos.Glos, src.Kelo_Glos.Glos);
+    expectSameLists("Redowe_L", d.Kelo_Zad.Redowe_L, src.Kelo_Zad.Redowe_L);
+    expectSameLists("List_Ur", d.Kelo.List_Ur, src.Kelo.List_Ur);
+    expectSameLists("List_Un", d.Kelo_n.List_Un, src.Kelo_n.List_Un);
+    for (const auto& [n, pic] : src.Kelo_Gra.Grafika_G.items()) {
+        ASSERT_TRUE(d.Kelo_Gra.Grafika_G.has(n)) << "Grafika_G(" << n << ")";
+        EXPECT_EQ(d.Kelo_Gra.Grafika_G(n)->image, pic->image) << "Grafika_G(" << n << ")";
+        EXPECT_EQ(d.Kelo_Gra.Grafika_G(n)->width, pic->width) << "Grafika_G(" << n << ")";
+        EXPECT_EQ(d.Kelo_Gra.Grafika_G(n)->height, pic->height) << "Grafika_G(" << n << ")";
+    }
+}
+
+// A row the code page cannot carry, or one that scrambles into a byte it
+// lacks, cannot be delivered scrambled (the scrambling tool then fails the
+// build). Every row of the source lesson survives, so the lesson can be
+// built either way.
+TEST(DeliveredLesson, EveryProblemRowSurvivesScrambling) {
+    for (const auto& [k, plain] : sourceLesson().Kelo_Zad.Uslowie_L.items())
+        for (int r = 0; r < plain.count(); ++r) {
+            const QString s = scrambleRow(plain.row(r));
+            EXPECT_FALSE(s.isNull()) << "problem " << k << " row " << r;
+            EXPECT_EQ(unscrambleRow(s), plain.row(r)) << "problem " << k << " row " << r;
+        }
+}
+
+// ---- The default classroom configuration ------------------------------
+
+struct Classroom {
+    ConfigFile file;
+    bool ok = false;
+};
+
+const Classroom& classroom() {
+    static const Classroom c = [] {
+        Classroom c;
+        QFile f(QStringLiteral(SETOR_SOURCE_DIR "/config/classroom.settings"));
+        if (!f.open(QIODevice::ReadOnly)) return c;
+        SettingsError e;
+        const auto file = parseSettings(QString::fromUtf8(f.readAll()), &e);
+        EXPECT_TRUE(file.has_value()) << "classroom.settings:" << e.line << ": " << e.reason.toStdString();
+        if (file) c.file = *file, c.ok = true;
+        return c;
+    }();
+    return c;
+}
+
+TEST(ClassroomConfiguration, UnscramblesExactlyWhenTheBuildScrambles) {
+    ASSERT_TRUE(classroom().ok);
+    EXPECT_EQ(classroom().file.record(1).Values[30] & 1, SETOR_PROBLEMS_SCRAMBLED)
+        << "switch 31 must be 1 with SETOR_SCRAMBLE_PROBLEMS on and 0 with it off";
+}
+
+// The configuration rewrites the per-problem lists at start-up: it keeps the
+// lesson's own values, and they give each level a workable time.
+TEST(ClassroomConfiguration, KeepsEveryProblemWithTheLessonsTimes) {
+    ASSERT_TRUE(classroom().ok);
+    const ConfigFile& f = classroom().file;
+    const ContentStore& s = lesson();
+    const int problems = problemCount(s);
+    EXPECT_EQ(f.record(1).Number, problems) << "kept";
+    EXPECT_EQ(f.record(2).Number, 30) << "listed: \"Допълнително\" adds the last 5";
+    for (int k = 1; k <= problems; ++k) {
+        const int level = f.record(2).Values[size_t(k - 1)] % 10;
+        const int delay = f.record(3).Values[size_t(k - 1)];
+        const int budget = f.record(4).Values[size_t(k - 1)];
+        EXPECT_EQ(level, int(s.Kelo_Glos.Wremena(4).value(k))) << "problem " << k << " level";
+        EXPECT_EQ(delay, int(s.Kelo_Glos.Wremena(0).value(k))) << "problem " << k << " hint delay";
+        EXPECT_EQ(budget, int(s.Kelo_Glos.Wremena(1).value(k))) << "problem " << k << " budget";
+        switch (level) {
+        case 1:  // 3 to 8 minutes, the hint within them
+            EXPECT_TRUE(budget >= 180 && budget <= 480 && delay < budget) << "problem " << k;
+            break;
+        case 2:  // budget x 10 seconds; the hint when elapsed - 10 x delay > -1, elapsed from -9 x budget
+            EXPECT_TRUE(budget * 10 >= 300 && budget * 10 <= 900 && 10 * delay - 1 < budget) << "problem " << k;
+            break;
+        case 3:  // 1000 seconds
+            EXPECT_TRUE(budget == 1 && delay == 0) << "problem " << k;
+            break;
+        default:
+            ADD_FAILURE() << "problem " << k << " level " << level;
+        }
+    }
+}
+
+// Viewing seconds = characters x rate / 100 + 2, characters counted with
+// CR LF line breaks as the text boxes hold them.
+TEST(ClassroomConfiguration, GivesEveryPointTwentyToNinetySeconds) {
+    ASSERT_TRUE(classroom().ok);
+    const ContentStore& s = lesson();
+    double total = 0;
+    for (int k = 1; k <= planPoints(s); ++k) {
+        const int rate = classroom().file.record(5).Values[size_t(k - 1)];
+        const double seconds = double(int32_t(s.Kelo_Dis.Podtochki(k).size()) * rate) / 100 + 2;
+        EXPECT_TRUE(seconds >= 20 && seconds <= 90) << "point " << k << ": " << seconds << " seconds at rate " << rate;
+        total += seconds;
+    }
+    // Reading the plan fits the lesson: at most half of its 45 minutes.
+    EXPECT_LE(total, 45 * 60 / 2);
 }
 
 }  // namespace

@@ -16,7 +16,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# On failure a screenshot of the screen is kept for whoever looks into it.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "${TMPDIR:-/tmp}/setor-e2e-$(basename "$0" .sh).png" 2>/dev/null || true
+  exit 1
+}
 
 start_x() {
   for n in $(seq 90 140); do
@@ -56,10 +61,55 @@ wait_window() {
   local pattern="$1" limit="${2:-20}" id=""
   for _ in $(seq $((limit * 10))); do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    # A mapped window takes input once it has been drawn.
+    [ -n "$id" ] && { sleep 0.5; echo "$id"; return 0; }
     kill -0 "$APP_PID" 2>/dev/null || { cat "$WORK/setor.log" >&2; fail "setor exited"; }
     sleep 0.1
   done
   cat "$WORK/setor.log" >&2
   fail "no window titled like '$pattern'"
+}
+
+# Writes settings derived from the classroom configuration, with sed
+# expressions applied, and configures the lesson with them.
+configure_with() {
+  sed "$@" "$SOURCE_DIR/config/classroom.settings" > "$WORK/test.settings"
+  configure_lesson "$WORK/test.settings"
+}
+
+# The answers log's name follows switch 31 of the settings in use.
+answers_log_name() {
+  if grep -qE '^switch 31 1\b' "${1:-$WORK/test.settings}"; then echo OTGOVORI.TXT; else echo OTGOVORI_TEKST.TXT; fi
+}
+
+# Clicks at a point of the screen and lets the program react.
+click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-0.4}"; }
+
+# Answers the open message box with a key: y (Yes), n (No) or Return (default).
+answer_box() {
+  local box
+  box=$(wait_window "^Електронен урок$" 10)
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key "$1"
+  sleep 0.4
+}
+
+# Opens a menu of the window at the top left by its x position and picks its
+# n-th item with the keyboard (n = 0: the menu itself is the command).
+menu_pick() {
+  click_at "$1" 8
+  if [ "${2:-0}" -gt 0 ]; then
+    for _ in $(seq "$2"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.4
+  fi
+}
+
+# Bytes of a text in Windows-1251, written to a file.
+cp1251() { printf '%s' "$1" | iconv -f UTF-8 -t WINDOWS-1251; }
+
+assert_file_bytes() {
+  local file="$1" expected="$2"
+  [ -f "$file" ] || fail "$file was not written"
+  cmp -s "$file" "$expected" || { echo "got:"; od -c "$file" | head -20; echo "expected:"; od -c "$expected" | head -20; fail "$file differs"; }
 }

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# While the lesson's timers run, text that another program puts on the
+# clipboard, or selects for a middle-click paste, is gone within 100 ms.
+source "$(dirname "$0")/lib/common.bash"
+start_x
+make_lesson
+configure_with -e 's/^switch 16 0/switch 16 1/'
+start_setor
+wait_window "Сетор - урочно съдържание" 30 >/dev/null
+
+check_gone() {
+  local where="$1"
+  for selection in clipboard primary; do
+    printf 'преписан текст' | xclip -selection "$selection" -i
+    sleep 0.25
+    local left
+    left=$(timeout 5 xclip -selection "$selection" -o 2>/dev/null || true)
+    [ -z "$left" ] || fail "$where: the $selection still holds '$left'"
+  done
+}
+
+check_gone "lesson window"
+menu_pick 256
+wait_window "^Ведан - задачи [+] речник$" 10 >/dev/null
+check_gone "problems window"
+echo "1 passed, 0 failed"

@@ -1,0 +1,211 @@
+// The delivered lesson in real widgets: what the model holds is what the
+// widgets show, and real resizes, boxes and colours reach them.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "lesson/App.h"
+#include "lesson/Kelo.h"
+#include "presentation/Cwiat.h"
+#include "problems/Kelo_n.h"
+#include "qt/QtFrontEnd.h"
+#include "qt/QtMessageBox.h"
+#include "services/ConfigSettings.h"
+#include "services/Messages.h"
+#include "support/ScriptedServices.h"
+
+using namespace setor;
+
+namespace {
+
+QByteArray classroomConfig() {
+    QFile f(QStringLiteral(SETOR_SOURCE_DIR "/config/classroom.settings"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    SettingsError e;
+    const auto file = parseSettings(QString::fromUtf8(f.readAll()), &e);
+    EXPECT_TRUE(file.has_value()) << e.reason.toStdString();
+    return file ? file->serialize() : QByteArray();
+}
+
+struct RealLesson {
+    explicit RealLesson(bool configured = true) : app(services.services(), ContentStore::delivered()), ui(app) {
+        if (configured) services.files.files[QStringLiteral("MASIVI2D.UFG")] = classroomConfig();
+        app.setObserver(&ui);
+        app.start();
+        QApplication::processEvents();
+    }
+    ~RealLesson() { app.setObserver(nullptr); }
+    template <class W>
+    W* widget(const Control& c) {
+        return qobject_cast<W*>(ui.widget(c));
+    }
+    test::ScriptedServices services;
+    App app;
+    QtFrontEnd ui;
+};
+
+QStringList rowsOf(QListWidget* w) {
+    QStringList rows;
+    for (int i = 0; i < w->count(); ++i) rows << w->item(i)->text();
+    return rows;
+}
+
+}  // namespace
+
+TEST(LessonWindow, WidgetsShowWhatTheModelHolds) {
+    RealLesson l;
+    Kelo& k = l.app.kelo();
+    QWidget* window = l.ui.window(k);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->objectName(), QStringLiteral("Kelo"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Сетор - урочно съдържание. Двумерни масиви в C++  Версия  1 от  20261212"));
+    auto* topic = l.widget<QPlainTextEdit>(k.Text_U(0));
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->toPlainText(), QStringLiteral("Двумерни масиви в C++"));
+    auto* plan = l.widget<QListWidget>(k.List_Ur(0));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->objectName(), QStringLiteral("List_Ur_0"));
+    EXPECT_EQ(rowsOf(plan), k.List_Ur(0).rows().rows());
+    EXPECT_EQ(plan->count(), 23);
+    EXPECT_TRUE(plan->isEnabled());
+    auto* main = l.widget<QPlainTextEdit>(k.Text_U(1));
+    EXPECT_EQ(main->toPlainText(), QStringLiteral("Съдържание на избраната точка/подточка от урока\n"));
+    EXPECT_EQ(main->toolTip(), k.Text_U(1).toolTip());
+    EXPECT_EQ(main->accessibleDescription(), k.Text_U(1).toolTip());
+    // The menu bar, left to right, enabled as the switches say.
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList captions;
+    for (QAction* a : bar->actions()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Изход", "Фокус", "Цвят/шрифт", "Задачи/Речник", "Информация за урока", "Автори"}));
+    EXPECT_FALSE(l.ui.action(*k.mnu_Wyprosi)->isEnabled());  // switch 16 is 0: held until the plan is covered
+    EXPECT_TRUE(l.ui.action(*k.mnu_Fokus)->isEnabled());
+    // Choosing a row by the keyboard shows its text in the real widget.
+    plan->setFocus();
+    plan->setCurrentRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(k.List_Ur(0).listIndex(), 0);
+    EXPECT_EQ(main->toPlainText(), QString(l.app.store().Kelo_Dis.Podtochki(1)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_FALSE(plan->isEnabled());  // locked on its point
+}
+
+TEST(LessonWindow, WithoutConfigurationTheMaterialIsRefused) {
+    RealLesson l(false);
+    ASSERT_EQ(l.services.messageBox.shown.size(), 1u);
+    Kelo& k = l.app.kelo();
+    EXPECT_FALSE(l.widget<QListWidget>(k.List_Ur(0))->isEnabled());
+    EXPECT_EQ(l.widget<QPlainTextEdit>(k.Text_U(1))->toPlainText(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+    EXPECT_FALSE(l.ui.action(*k.mnu_Wyprosi)->isEnabled());
+}
+
+TEST(LessonWindow, ResizingTheLessonWindowMovesBothWindowsWidgets) {
+    RealLesson l;
+    Kelo& k = l.app.kelo();
+    Kelo_n& n = l.app.kelo_n();
+    QWidget* window = l.ui.window(k);
+    window->showNormal();
+    const QSize client = l.ui.clientArea(k)->size();
+    std::vector<const Control*> laid = {&k.Text_U(0), &k.List_Ur(0), &k.Shape_Lenta(2), &n.Text_Un(0), &n.List_Un(1)};
+    std::vector<QRect> before;
+    for (const Control* c : laid) before.push_back(l.ui.widget(*c)->geometry());
+    window->resize(window->width() + client.width(), window->height());
+    QApplication::processEvents();
+    ASSERT_EQ(l.ui.clientArea(k)->width(), 2 * client.width());
+    for (size_t i = 0; i < laid.size(); ++i) {
+        const QRect now = l.ui.widget(*laid[i])->geometry();
+        EXPECT_NEAR(now.x(), 2 * before[i].x(), 1) << laid[i]->name().toStdString();
+        EXPECT_NEAR(now.width(), 2 * before[i].width(), 1) << laid[i]->name().toStdString();
+        EXPECT_EQ(now.y(), before[i].y());
+        EXPECT_EQ(now.height(), before[i].height());
+    }
+    window->resize(window->width() - client.width(), window->height());
+    QApplication::processEvents();
+    for (size_t i = 0; i < laid.size(); ++i) EXPECT_EQ(l.ui.widget(*laid[i])->geometry(), before[i]);
+}
+
+TEST(LessonWindow, CatalogueShowsARealBox) {
+    QtMessageBox box;
+    test::ScriptedServices scripted;
+    Services services = scripted.services();
+    services.messageBox = &box;
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+    };
+    const struct {
+        int code;
+        QMessageBox::StandardButton press;
+        const char* result;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+    } cases[] = {
+        {1, QMessageBox::Ok, "No", QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok},
+        {2, QMessageBox::Yes, "Yes", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {2, QMessageBox::No, "No", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+        {3, QMessageBox::Ok, "No", QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok},
+        {7, QMessageBox::Ok, "No", QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
+    };
+    for (const auto& c : cases) {
+        Seen seen{};
+        QTimer::singleShot(50, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* b = qobject_cast<QMessageBox*>(w);
+                if (!b || !b->isVisible()) continue;
+                QPushButton* def = b->defaultButton();
+                seen = {b->windowTitle(), b->text(), b->icon(), b->standardButtons(),
+                        def ? b->standardButton(def) : QMessageBox::NoButton};
+                b->button(c.press)->click();
+            }
+        });
+        EXPECT_EQ(Greska_Otgowor1(services, uint8_t(c.code)), QString::fromUtf8(c.result)) << c.code;
+        EXPECT_EQ(seen.title, QStringLiteral("Електронен урок"));
+        EXPECT_EQ(seen.icon, c.icon) << c.code;
+        EXPECT_EQ(seen.buttons, c.buttons) << c.code;
+        EXPECT_EQ(seen.defaultButton, c.defaultButton) << c.code;
+        if (c.code == 1) {
+            // Shown as lines; the trailing blanks stay.
+            EXPECT_EQ(seen.text, QStringLiteral("1\nЛипсва съответстващ конфигурационен файл  \nМоля, копирайте "
+                                                "изпълнимия и коректния конфигурационен файл\nв основната директория на урока "));
+        }
+        if (c.code == 7) {
+            EXPECT_EQ(seen.text, QString());
+        }
+    }
+}
+
+TEST(LessonWindow, GreenChosenAndSavedReachesTheRealTextControls) {
+    RealLesson l;
+    Kelo& k = l.app.kelo();
+    Kelo_n& n = l.app.kelo_n();
+    k.mnu_Cwqt->click();
+    Cwiat& dialog = l.app.cwiat();
+    QApplication::processEvents();
+    ASSERT_TRUE(l.ui.window(dialog)->isVisible());
+    dialog.Option1(1).click();
+    auto* green = l.widget<QSlider>(dialog.Slider1(1));
+    ASSERT_NE(green, nullptr);
+    green->triggerAction(QAbstractSlider::SliderToMaximum);  // as the user's keyboard would
+    QApplication::processEvents();
+    EXPECT_EQ(n.List_Un(2).list(7), QStringLiteral("65280"));
+    dialog.mnu_zapis->click();
+    QApplication::processEvents();
+    const QColor expected(0, 255, 0);
+    std::vector<const Control*> texts = {&k.Text_U(0), &k.Text_U(1), &k.List_Ur(0)};
+    for (int i = 0; i <= 4; ++i) texts.push_back(&n.Text_Un(i));
+    for (const Control* c : texts)
+        EXPECT_EQ(l.ui.widget(*c)->palette().color(QPalette::Base), expected) << c->name().toStdString();
+    EXPECT_NE(l.ui.widget(n.Text_Un(5))->palette().color(QPalette::Base), expected);
+}
