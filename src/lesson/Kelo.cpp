@@ -1,5 +1,7 @@
 #include "lesson/Kelo.h"
 
+#include <algorithm>
+
 #include "data/Switches.h"
 #include "lesson/App.h"
 #include "platform/TextNumber.h"
@@ -120,10 +122,9 @@ void Kelo::Form_Load() {
     if (drive < 1 || drive > 2) m_app.kelo_n().zap_resheshenie->setEnabled(false);
     Apply_Switches(m_app);
     PointTime[0] = 0;
-    const RowList& times = m_app.store().Kelo_Glos.Wremena(2);
     for (int k = 1; k <= PointCount && k <= 50; ++k) {
         PointDone[k] = 0;
-        PointTime[k] = int16_t(roundHalfEven(times.value(k)));
+        PointTime[k] = Point_Seconds(k);
     }
     PointDone[0] = uint8_t(PointCount);
     if (Switch_Value(m_app, 16) == 0) mnu_Wyprosi->setEnabled(false);
@@ -135,6 +136,11 @@ void Kelo::Form_Load() {
     if (Switch_Value(m_app, 14) == 1 || n.List_Un(1).listCount() < m_app.store().Kelo_Zad.Uslowie_L(0).count() - 1)
         n.mnu_All_zadachi->setEnabled(true);
     List_Ur(1).setList(2, QStringLiteral("0"));
+}
+
+int16_t Kelo::Point_Seconds(int k) const {
+    const double seconds = roundHalfEven(m_app.store().Kelo_Glos.Wremena(2).value(k));
+    return int16_t(std::clamp(seconds, -32768.0, 32767.0));
 }
 
 QString Kelo::Compose_Caption() const {

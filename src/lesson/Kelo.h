@@ -62,6 +62,10 @@ public:
     void Vertical_Ribbon(int e);
     void Horizontal_Ribbon(int f);
 
+    // Viewing seconds of the point at position k, from its time row: rounded
+    // half to even and held within the 16-bit range of the point table.
+    int16_t Point_Seconds(int k) const;
+
     // The picture shown in the point picture box.
     void Show_Point_Picture(double number);
 

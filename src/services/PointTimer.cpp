@@ -4,7 +4,6 @@
 #include "data/Switches.h"
 #include "lesson/App.h"
 #include "lesson/Kelo.h"
-#include "platform/TextNumber.h"
 
 namespace setor {
 
@@ -18,8 +17,7 @@ void Kelo::Start_Point_Time(int k) {
     if (k < 1 || k > 50) return;
     PointTime[0] = int16_t(k);
     if (PointDone[size_t(k)] == 0) {
-        int time = Switch_Value(m_app, 18) == 0 ? int(roundHalfEven(m_app.store().Kelo_Glos.Wremena(2).value(k)))
-                                                : PointTime[size_t(k)];
+        int time = Switch_Value(m_app, 18) == 0 ? Point_Seconds(k) : PointTime[size_t(k)];
         // A point without a time would never be covered and would divide
         // the ribbon by zero: it gets one second.
         if (time < 1) time = 1;

@@ -206,6 +206,7 @@ TEST(Config, ViewingTimesComeFromTheReadingRate) {
         {50, 50, 50, "202", "202.5", "3.5", 202, 202, 4},   // 400*50/100+2; 401*50/100+2; 3*50/100+2
         {5, 5, 0, "22", "22.05", "2", 22, 22, 2},
         {-100, 0, 1, "1", "2", "2.03", 1, 2, 2},            // a negative rate gives one second, never less
+        {32767, 5, 5, "131070", "22.05", "2.15", 32767, 22, 2},  // beyond the point table's range: held at its top
     };
     for (const auto& c : cases) {
         ConfigFile f = settings();

@@ -565,14 +565,14 @@ TEST_F(ContentLoader, TextLineBreaksBecomeCrLf) {
 }
 
 TEST_F(ContentLoader, SlotNumbersComeFromFileNames) {
-    write("Kelo_Glos/Glos/012.txt", "дванадесет");
+    write("Kelo_Glos/Glos/030.txt", "тридесет");
     write("Kelo_Zad/Uslowie_L/35.lst", "упътване\n\nусловие\nрешение\n");
     ContentStore s;
     QString error;
     ASSERT_TRUE(load(s, &error)) << error.toStdString();
-    EXPECT_EQ(s.Kelo_Glos.Glos(12), QStringLiteral("дванадесет"));
+    EXPECT_EQ(s.Kelo_Glos.Glos(30), QStringLiteral("тридесет"));
     EXPECT_EQ(s.Kelo_Zad.Uslowie_L(35).count(), 4);
-    EXPECT_FALSE(s.Kelo_Glos.Glos.has(11));
+    EXPECT_FALSE(s.Kelo_Glos.Glos.has(29));
 }
 
 TEST_F(ContentLoader, AMissingFileIsNamed) {
@@ -665,7 +665,7 @@ TEST_F(ContentLoader, EverySlotWithoutAPictureIsTheOneBlank) {
     QByteArray list;
     QFile f(dir.filePath("Kelo_Gra/pictures.lst"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    list = f.readAll() + "G 9 -\n";
+    list = f.readAll() + "G 20 -\n";
     f.close();
     write("Kelo_Gra/pictures.lst", list);
     ContentStore s;
@@ -674,10 +674,9 @@ TEST_F(ContentLoader, EverySlotWithoutAPictureIsTheOneBlank) {
     ASSERT_TRUE(s.blank());
     EXPECT_TRUE(s.blank()->image.isNull());
     EXPECT_EQ(s.Kelo_Gra.Grafika_W(3), s.blank());
-    EXPECT_EQ(s.Kelo_Gra.Grafika_G(9), s.blank());
+    EXPECT_EQ(s.Kelo_Gra.Grafika_G(20), s.blank());
     EXPECT_NE(s.Kelo_Gra.Grafika_W(2), s.blank());
 }
-
 
 // ---- The delivered lesson and the source lesson -----------------------
 

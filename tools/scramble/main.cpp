@@ -58,8 +58,7 @@ bool scrambleFile(const QString& sourceRoot, const QString& outputRoot, const QS
         const QString stored = setor::scrambleRow(rows[r]);
         if (stored.isNull()) {
             err() << what(relative) << " row " << r
-                  << ": a character would not survive scrambling (Windows-1251 lacks it, or it scrambles to a byte "
-                     "the code page lacks); rewrite the row\n";
+                  << ": a character does not survive scrambling (Windows-1251 cannot carry it); rewrite the row\n";
             return false;
         }
         out += stored + u'\n';
