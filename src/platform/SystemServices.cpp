@@ -66,7 +66,10 @@ bool SystemFiles::writeAtomic(const QString& path, const QByteArray& bytes, QStr
         file.cancelWriting();
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly)) return fail();
+    // Unbuffered: a full disk must fail the write itself. A buffered write
+    // would only fail in the flush at commit, and this Qt then puts an empty
+    // file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
     if (file.write(bytes) != bytes.size()) return fail();
     if (!file.commit()) return fail();
     return true;

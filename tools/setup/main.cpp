@@ -35,7 +35,7 @@ int writeFile(const QString& settingsPath, const QString& outPath) {
     }
     // The file appears whole or not at all.
     QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file->serialize()) != ConfigFileSize || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(file->serialize()) != ConfigFileSize || !out.commit()) {
         say(stderr, QStringLiteral("%1: %2; nothing was written\n").arg(outPath, out.errorString()));
         return 1;
     }

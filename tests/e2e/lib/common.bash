@@ -2,21 +2,27 @@
 # the real program started in it, and waiting for its windows.
 set -euo pipefail
 
-SETOR_BIN="$1"
-SETUP_BIN="$2"
-SOURCE_DIR="$3"
+SETOR_BIN="$(realpath "$1")"
+SETUP_BIN="$(realpath "$2")"
+SOURCE_DIR="$(realpath "$3")"
 WORK="$(mktemp -d)"
 XVFB_PID=""
 APP_PID=""
 
+MOUNTS=()
+
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  for m in "${MOUNTS[@]}"; do umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true; done
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 # On failure a screenshot of the screen is kept for whoever looks into it.
+# A test that needs what this machine cannot give is skipped, not failed.
+skip() { echo "SKIP: $*"; exit 77; }
+
 fail() {
   echo "FAIL: $*" >&2
   [ -n "${DISPLAY:-}" ] && import -window root "${TMPDIR:-/tmp}/setor-e2e-$(basename "$0" .sh).png" 2>/dev/null || true
@@ -38,11 +44,11 @@ start_x() {
   fail "no X server could be started"
 }
 
-# A lesson folder with the program in it; extra files may be added after.
+# A lesson folder; the program runs with it as its current folder, where
+# it reads its configuration file and writes its files.
 make_lesson() {
   LESSON="$WORK/lesson"
   mkdir -p "$LESSON"
-  cp "$SETOR_BIN" "$LESSON/setor"
 }
 
 # Writes the lesson's configuration file from a settings file (default: the
@@ -52,7 +58,7 @@ configure_lesson() {
 }
 
 start_setor() {
-  (cd "$LESSON" && env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb ./setor >"$WORK/setor.log" 2>&1) &
+  (cd "$LESSON" && env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb HOME="$WORK/home" "$SETOR_BIN" >"$WORK/setor.log" 2>&1) &
   APP_PID=$!
 }
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Saving into a read-only lesson folder and onto a full disk: a clear message,
+# no crash, no partial file, earlier files unchanged; an answers log that the
+# folder refuses goes to the user's documents, and the message says where.
+source "$(dirname "$0")/lib/common.bash"
+[ "$(id -u)" = 0 ] || skip "mounting a read-only folder and a tiny disk needs root"
+start_x
+
+MENU_SAVE=449; ANSWER_X=200; ANSWER_Y=470
+
+open_problems() {
+  wait_window "Сетор - урочно съдържание" 30 >/dev/null
+  menu_pick 256
+  wait_window "^Ведан - задачи [+] речник$" 10 >/dev/null
+}
+
+# Saving fails with a box that names the file; the program goes on.
+expect_save_refused() {
+  menu_pick $MENU_SAVE 2
+  local box
+  box=$(wait_window "^Електронен урок$" 10)
+  kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
+  answer_box Return
+  kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after the message"
+}
+
+no_partial_files() {
+  local extra
+  extra=$(ls -A "$LESSON" | grep -vxE "$1" || true)
+  [ -z "$extra" ] || fail "partial files left: $extra"
+}
+
+# 1. A read-only lesson folder.
+make_lesson
+configure_with -e 's/^switch 16 0/switch 16 1/'
+mkdir -p "$WORK/home"
+mount --bind "$LESSON" "$LESSON" || skip "bind mounts are not allowed here"
+MOUNTS+=("$LESSON")
+mount -o remount,bind,ro "$LESSON" || skip "read-only remounts are not allowed here"
+start_setor
+open_problems
+click_at $ANSWER_X $ANSWER_Y
+xdotool type --delay 20 'int a[3][4];'
+expect_save_refused
+no_partial_files 'MASIVI2D\.UFG'
+# Leaving: the log goes to the user's documents, and the program ends.
+menu_pick 73
+wait_window "Сетор - урочно съдържание" 10 >/dev/null
+menu_pick 28
+answer_box y
+answer_box Return
+for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+log=$(ls "$WORK"/home/Documents/OTGOVORI*.TXT "$WORK"/home/OTGOVORI*.TXT 2>/dev/null | head -1 || true)
+[ -n "$log" ] || fail "the answers log was kept nowhere"
+printf 'Има въведен текст по следните задачи:\r\nЗадача  1\r\nint a[3][4];\r\n' | iconv -f UTF-8 -t WINDOWS-1251 > "$WORK/log.expected"
+assert_file_bytes "$log" "$WORK/log.expected"
+umount "$LESSON"
+MOUNTS=()
+APP_PID=""
+
+# 2. A full disk: a tiny file system of its own.
+rm -rf "$LESSON"
+mkdir -p "$LESSON"
+dd if=/dev/zero of="$WORK/disk.img" bs=1k count=512 status=none
+mkfs.ext2 -q -F "$WORK/disk.img" >/dev/null 2>&1 || skip "mkfs.ext2 is not available"
+mount -o loop "$WORK/disk.img" "$LESSON" || skip "loop mounts are not allowed here"
+MOUNTS+=("$LESSON")
+rmdir "$LESSON/lost+found" 2>/dev/null || true
+configure_with -e 's/^switch 16 0/switch 16 1/'
+start_setor
+open_problems
+click_at $ANSWER_X $ANSWER_Y
+xdotool type --delay 20 's=0;'
+menu_pick $MENU_SAVE 2
+cp1251 's=0;' > "$WORK/first.expected"
+assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/first.expected"
+dd if=/dev/zero of="$LESSON/fill" bs=1k status=none 2>/dev/null || true
+sync
+click_at $ANSWER_X $ANSWER_Y
+xdotool type --delay 5 ' for (int i = 0; i < n; i++) for (int j = 0; j < m; j++) s += a[i][j];'
+expect_save_refused
+assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/first.expected"
+no_partial_files 'MASIVI2D\.UFG|MASIVI2D_01\.TXT|fill'
+echo "1 passed, 0 failed"
