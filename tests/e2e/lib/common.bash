@@ -58,7 +58,7 @@ configure_lesson() {
 }
 
 start_setor() {
-  (cd "$LESSON" && env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb HOME="$WORK/home" "$SETOR_BIN" >"$WORK/setor.log" 2>&1) &
+  (cd "$LESSON" && exec env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb HOME="$WORK/home" "$SETOR_BIN" >"$WORK/setor.log" 2>&1) &
   APP_PID=$!
 }
 
