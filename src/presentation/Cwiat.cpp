@@ -70,6 +70,10 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
     Text_Cv(0).setText(QStringLiteral("Шрифт"));
     Text_Cv(0).setToolTip(QStringLiteral("Полето илюстрира шрифт, размер на букви, цвят и фон на букви "));
 
+    // The dialog's own captions are small so they fit their boxes.
+    for (Control* c : controls())
+        if (c != &Text_Cv(0)) c->setFontSize(8);
+
     mnu_zapis = &addMenu(QStringLiteral("mnu_zapis"), QStringLiteral("Запис"));
     mnu_Otkaz = &addMenu(QStringLiteral("mnu_Otkaz"), QStringLiteral("Отказ"));
     mnu_Otkaz->onClick = [this] { m_app.unloadCwiat(); };
