@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -208,4 +209,36 @@ TEST(LessonWindow, GreenChosenAndSavedReachesTheRealTextControls) {
     for (const Control* c : texts)
         EXPECT_EQ(l.ui.widget(*c)->palette().color(QPalette::Base), expected) << c->name().toStdString();
     EXPECT_NE(l.ui.widget(n.Text_Un(5))->palette().color(QPalette::Base), expected);
+}
+
+TEST(LessonWindow, RealTimerShowsTheHintAfterItsDelayAndLocksAtTheEnd) {
+    // Switches from the classroom file, with problem 1 short: hint after 1 s, 3 s in all.
+    QFile f(QStringLiteral(SETOR_SOURCE_DIR "/config/classroom.settings"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(f.readAll());
+    text.replace(QRegularExpression(QStringLiteral("\\nproblem 1 [^\\n]*")), QStringLiteral("\nproblem 1 level 1 hint 2 budget 3"));
+    text.replace(QStringLiteral("switch 16 0"), QStringLiteral("switch 16 1"));
+    SettingsError e;
+    const auto file = parseSettings(text, &e);
+    ASSERT_TRUE(file.has_value()) << e.reason.toStdString();
+    test::ScriptedServices services;
+    services.files.files[QStringLiteral("MASIVI2D.UFG")] = file->serialize();
+    App app(services.services(), ContentStore::delivered());
+    QtFrontEnd ui(app);
+    app.setObserver(&ui);
+    app.start();
+    app.kelo().mnu_Wyprosi->click();
+    Kelo_n& p = app.kelo_n();
+    auto* hint = qobject_cast<QPlainTextEdit*>(ui.widget(p.Text_Un(4)));
+    auto* answer = qobject_cast<QPlainTextEdit*>(ui.widget(p.Text_Un(0)));
+    ASSERT_TRUE(hint && answer);
+    QTest::qWait(400);
+    EXPECT_TRUE(hint->toPlainText().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hint->toPlainText().isEmpty(); }, 3000));
+    EXPECT_TRUE(hint->toPlainText().startsWith(QStringLiteral("Имате достъп до допълнително упътване за въпроса")));
+    EXPECT_FALSE(answer->isReadOnly());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer->isReadOnly(); }, 4000));
+    auto* solution = qobject_cast<QPlainTextEdit*>(ui.widget(p.Text_Un(3)));
+    EXPECT_TRUE(solution->toPlainText().contains(QStringLiteral("int main")));
+    app.setObserver(nullptr);
 }
