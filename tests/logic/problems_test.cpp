@@ -299,9 +299,9 @@ TEST(Dictionary, FocusViewIsEditableOnlyForTheAnswer) {
 }
 
 TEST(ProblemLists, LevelAndTypeRowsChooseTheirProblem) {
-    std::vector<ProblemSpec> specs(12);
-    specs[4] = {.level = 2, .type = "сума"};
-    ProblemRun p(specs);
+    std::vector<ProblemSpec> twelve(12);
+    twelve[4] = {.level = 2, .type = "сума"};
+    ProblemRun p(twelve);
     p.open();
     p.n().mnu_Tip_Wid->click();
     Kelo_Glos& g = p.run->app.kelo_Glos();
