@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6core5compat6-dev
+  qt6-base-dev qt6-qpa-plugins
   libgtest-dev googletest
   fonts-liberation fonts-dejavu-core
   xvfb xdotool x11-utils xclip imagemagick
