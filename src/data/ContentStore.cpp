@@ -1,6 +1,8 @@
 #include "data/ContentStore.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -243,8 +245,12 @@ bool Loader::loadPictures(const QStringList& imageFiles) {
         QFile file(path(QStringLiteral("Kelo_Gra/") + f[2]));
         if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Kelo_Gra/%1: cannot be read").arg(f[2]));
         auto picture = std::make_shared<Picture>();
-        picture->image = QImage::fromData(file.readAll());
-        if (picture->image.isNull()) return fail(QStringLiteral("Kelo_Gra/%1: the picture does not decode").arg(f[2]));
+        picture->encoded = file.readAll();
+        // Only the header is read here; the picture is decoded when shown.
+        QBuffer buffer(&picture->encoded);
+        QImageReader reader(&buffer);
+        if (!reader.canRead() || !reader.size().isValid())
+            return fail(QStringLiteral("Kelo_Gra/%1: the picture does not decode").arg(f[2]));
         picture->width = width;
         picture->height = height;
         group(number) = picture;

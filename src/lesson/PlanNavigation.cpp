@@ -37,7 +37,7 @@ void Kelo::Picture_Ur_Click() {
     const PictureRef source = PictureSource == 1   ? store.Kelo_Gra.Grafika_G(number)
                               : PictureSource == 2 ? store.Kelo_Gra.Grafika_W(number)
                                                    : PictureRef();
-    if (!source || source->image.isNull()) return;
+    if (!source || !source->hasImage()) return;
     const double w = roundHalfEven(source->width);
     const double h = roundHalfEven(source->height);
     if (Picture_Ur(0).width() > w && Picture_Ur(0).height() > h) return;  // already seen whole
@@ -56,7 +56,7 @@ void Kelo::Sydyrv_pla_Click(int i) {
     Text_U(1).setText(store.Kelo_Dis.Dopyln_M(i));
     const PictureRef info = store.Kelo_Gra.Grafika_W(3);
     const PictureRef blank = store.blank();
-    const bool same = info == blank || ((!info || info->image.isNull()) && (!blank || blank->image.isNull()));
+    const bool same = info == blank || ((!info || !info->hasImage()) && (!blank || !blank->hasImage()));
     if (!same) {
         Picture_Ur(0).setPicture(info);
         PictureNumber = 3;

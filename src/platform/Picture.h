@@ -1,14 +1,27 @@
 #pragma once
 // A picture slot: an image (or none) with its display size in twips.
+#include <QByteArray>
 #include <QImage>
 #include <memory>
 
 namespace setor {
 
 struct Picture {
-    QImage image;         // null for the blank picture
+    // The compressed file, decoded the first time the picture is shown: a
+    // lesson starts without decoding pictures nobody has looked at yet.
+    QByteArray encoded;
+    // The decoded image; set directly for a picture made in memory.
+    mutable QImage image;
     double width = 0;     // display size in twips
     double height = 0;
+
+    // False for the blank picture, which holds no image.
+    bool hasImage() const { return !image.isNull() || !encoded.isEmpty(); }
+    // The image, decoded once.
+    const QImage& pixels() const {
+        if (image.isNull() && !encoded.isEmpty()) image = QImage::fromData(encoded);
+        return image;
+    }
 };
 
 using PictureRef = std::shared_ptr<const Picture>;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSaveFile>
 
 #ifdef _WIN32
@@ -21,11 +22,33 @@ namespace setor {
 
 // ---- Clipboard
 
+// Emptying an X clipboard costs two round trips to the server, ten times a
+// second. So a clipboard is emptied when it changed since it was last
+// emptied (Qt reports every change, also another program's) and, as a safety
+// net, once a second in any case.
+SystemClipboard::SystemClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, clipboard, [this, clipboard](QClipboard::Mode mode) {
+        const bool ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+        const QMimeData* data = ours ? clipboard->mimeData(mode) : nullptr;
+        // Our own emptying reports a change too; it leaves nothing to clear.
+        if (ours && (!data || data->formats().isEmpty())) return;
+        m_dirty[mode == QClipboard::Selection ? 1 : 0] = true;
+    });
+}
+
 void SystemClipboard::clear() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
+    const bool safetyNet = ++m_calls % 10 == 0;
+    if (m_dirty[0] || safetyNet) {
+        m_dirty[0] = false;
+        clipboard->clear(QClipboard::Clipboard);
+    }
     // On X11 a middle click pastes the selection: it goes too.
-    if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
+    if (clipboard->supportsSelection() && (m_dirty[1] || safetyNet)) {
+        m_dirty[1] = false;
+        clipboard->clear(QClipboard::Selection);
+    }
 }
 
 // ---- Fonts

@@ -10,9 +10,15 @@ namespace setor {
 
 class SystemClipboard : public ClipboardService {
 public:
+    // Needs the application object to exist.
+    SystemClipboard();
     // Empties the clipboard and, where there is one (X11), the selection
     // that a middle click pastes.
     void clear() override;
+
+private:
+    bool m_dirty[2] = {true, true};  // clipboard, selection
+    unsigned m_calls = 0;
 };
 
 class SystemFonts : public FontService {

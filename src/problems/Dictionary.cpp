@@ -33,7 +33,7 @@ void Kelo_n::Show_Picture(int row) {
 
 void Kelo_n::Picture_Un_Click() {
     const PictureRef shown = Picture_Un(0).picture();
-    if (!shown || shown == m_app.store().blank() || shown->image.isNull()) return;
+    if (!shown || shown == m_app.store().blank() || !shown->hasImage()) return;
     const PictureStore& pictures = m_app.store().Kelo_Gra;
     const int v = List_Un(1).listIndex() + 1;
     if (Picture_Mode == 0) {
@@ -46,7 +46,7 @@ void Kelo_n::Picture_Un_Click() {
             Zoom_Picture_Number = pictures.Spi_GR(1).row(v);
     }
     const PictureRef p = pictures.Grafika_G(int(roundHalfEven(numericValue(Zoom_Picture_Number))));
-    if (!p || p->image.isNull()) return;
+    if (!p || !p->hasImage()) return;
     if (Picture_Un(0).width() > p->width && Picture_Un(0).height() > p->height) return;
     Kelo_Gra& view = m_app.kelo_Gra();
     PictureBox& area = view.Grafika_G(0);

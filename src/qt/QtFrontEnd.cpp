@@ -143,34 +143,62 @@ QtFrontEnd::ControlView* QtFrontEnd::viewOf(const Control* control) const {
     return it == m_controls.end() ? nullptr : it->second;
 }
 
+QtFrontEnd::FormView* QtFrontEnd::built(const Form* form) const {
+    if (FormView* v = viewOf(form)) return v;
+    if (!form || !m_pending.count(form)) return nullptr;
+    auto* self = const_cast<QtFrontEnd*>(this);
+    self->build(*const_cast<Form*>(form));
+    return viewOf(form);
+}
+
 QWidget* QtFrontEnd::window(const Form& form) const {
-    FormView* v = viewOf(&form);
+    FormView* v = built(&form);
     return v ? v->window : nullptr;
 }
 
 QWidget* QtFrontEnd::clientArea(const Form& form) const {
-    FormView* v = viewOf(&form);
+    FormView* v = built(&form);
     return v ? v->client : nullptr;
 }
 
 QWidget* QtFrontEnd::widget(const Control& control) const {
+    built(&control.form());
     ControlView* v = viewOf(&control);
     return v ? v->widget : nullptr;
 }
 
 QAction* QtFrontEnd::action(const Menu& menu) const {
+    built(&menu.form());
     ControlView* v = viewOf(&menu);
     return v ? v->action : nullptr;
 }
 
 QTimer* QtFrontEnd::timer(const Timer& timer) const {
+    built(&timer.form());
     ControlView* v = viewOf(&timer);
     return v ? v->timer : nullptr;
 }
 
 // ---- Forms
 
+// A form's widgets are built when it is first shown, or when one of its
+// timers runs: the hidden stores and the problems window cost nothing at
+// start.
+bool QtFrontEnd::needsWidgets(const Form& form) {
+    if (form.visible()) return true;
+    for (const Control* c : form.controls())
+        if (c->kind() == ControlKind::Timer && c->enabled()) return true;
+    return false;
+}
+
 void QtFrontEnd::formCreated(Form& form) {
+    if (viewOf(&form) || m_pending.count(&form)) return;
+    if (needsWidgets(form)) build(form);
+    else m_pending.insert(&form);
+}
+
+void QtFrontEnd::build(Form& form) {
+    m_pending.erase(&form);
     if (viewOf(&form)) return;
     auto fv = std::make_unique<FormView>();
     fv->form = &form;
@@ -202,6 +230,7 @@ void QtFrontEnd::formCreated(Form& form) {
 }
 
 void QtFrontEnd::formUnloaded(Form& form) {
+    m_pending.erase(&form);
     auto it = m_forms.find(&form);
     if (it == m_forms.end()) return;
     std::unique_ptr<FormView> fv = std::move(it->second);
@@ -219,6 +248,7 @@ void QtFrontEnd::formUnloaded(Form& form) {
 }
 
 void QtFrontEnd::formChanged(Form& form) {
+    if (m_pending.count(&form) && needsWidgets(form)) build(form);
     FormView* fv = viewOf(&form);
     if (!fv) return;
     addNewControls(*fv);
@@ -226,7 +256,7 @@ void QtFrontEnd::formChanged(Form& form) {
 }
 
 void QtFrontEnd::bringToFront(Form& form) {
-    FormView* fv = viewOf(&form);
+    FormView* fv = built(&form);
     if (!fv || fv->window->isHidden()) return;
     fv->window->raise();
     fv->window->activateWindow();
@@ -535,6 +565,10 @@ void QtFrontEnd::controlChanged(Control& control) {
     if (busy(&control)) return;
     ControlView* v = viewOf(&control);
     if (!v) {
+        if (m_pending.count(&control.form())) {
+            if (needsWidgets(control.form())) build(control.form());
+            return;
+        }
         // A control added after its form came, or one still being built.
         FormView* fv = viewOf(&control.form());
         if (!fv) return;
@@ -596,7 +630,7 @@ void QtFrontEnd::syncControl(ControlView& v, bool force) {
     }
     case ControlKind::PictureBox: {
         const PictureRef& p = static_cast<PictureBox&>(c).picture();
-        static_cast<PictureWidget*>(v.widget)->setImage(p ? p->image : QImage());
+        static_cast<PictureWidget*>(v.widget)->setImage(p ? p->pixels() : QImage());
         setColours(v.widget, QPalette::Window, c.backColor());
         break;
     }
@@ -679,7 +713,7 @@ void QtFrontEnd::syncTimer(ControlView& v) {
 }
 
 void QtFrontEnd::popupMenu(Form& form, Menu& menu) {
-    FormView* fv = viewOf(&form);
+    FormView* fv = built(&form);
     QMenu popup(fv ? fv->window : nullptr);
     popup.setObjectName(menu.name());
     fillPopup(popup, menu);

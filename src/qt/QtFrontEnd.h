@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Application.h"
@@ -47,6 +48,9 @@ private:
     struct FormView;
 
     FormView* viewOf(const Form* form) const;
+    FormView* built(const Form* form) const;
+    static bool needsWidgets(const Form& form);
+    void build(Form& form);
     ControlView* viewOf(const Control* control) const;
 
     void addNewControls(FormView& fv);
@@ -83,6 +87,7 @@ private:
     Application& m_app;
     TwipScale m_scale;
     std::unordered_map<const Form*, std::unique_ptr<FormView>> m_forms;
+    std::unordered_set<const Form*> m_pending;  // created, widgets not built yet
     std::unordered_map<const Control*, ControlView*> m_controls;
     std::vector<const Control*> m_busy;
     std::vector<QPointer<QWidget>> m_dying;

@@ -105,7 +105,7 @@ QStringList pictureNumbers(const ContentStore& s) {
             const double n = list.value(r);
             if (n == 0) continue;
             if (n < 0 || !isWhole(n) || !s.Kelo_Gra.Grafika_G.has(int(n)) ||
-                s.Kelo_Gra.Grafika_G(int(n))->image.isNull())
+                !s.Kelo_Gra.Grafika_G(int(n))->hasImage())
                 bad << QStringLiteral("Spi_GR(%1) row %2: \"%3\" names no picture").arg(g).arg(r).arg(list.row(r));
         }
     }
@@ -269,13 +269,13 @@ QStringList pictureSizes(const ContentStore& s) {
                 bad << name + " is null";
                 continue;
             }
-            if (pic->image.isNull()) {
+            if (!pic->hasImage()) {
                 if (pic != s.blank()) bad << name + " has no image but is not the blank picture";
                 continue;
             }
-            if (pic->width != pic->image.width() * 15 || pic->height != pic->image.height() * 15)
+            if (pic->width != pic->pixels().width() * 15 || pic->height != pic->pixels().height() * 15)
                 bad << QStringLiteral("%1: %2 x %3 twips for %4 x %5 pixels")
-                           .arg(name).arg(pic->width).arg(pic->height).arg(pic->image.width()).arg(pic->image.height());
+                           .arg(name).arg(pic->width).arg(pic->height).arg(pic->pixels().width()).arg(pic->pixels().height());
             if (pic->width + 100 > 1366 * 15 || pic->height + 150 > 768 * 15) bad << name + " does not fit the screen";
             if (pic->width <= 1545 && pic->height <= 2160) bad << name + " fits the small picture box: not worth enlarging";
         }
@@ -283,9 +283,9 @@ QStringList pictureSizes(const ContentStore& s) {
     each("Grafika_G", s.Kelo_Gra.Grafika_G);
     each("Grafika_W", s.Kelo_Gra.Grafika_W);
     const PictureRef blank = s.blank();
-    if (!blank || !blank->image.isNull() || blank->width != 0 || blank->height != 0)
+    if (!blank || blank->hasImage() || blank->width != 0 || blank->height != 0)
         bad << "Grafika_W(1) is not an empty 0 x 0 picture";
-    if (!s.Kelo_Gra.Grafika_W(2) || s.Kelo_Gra.Grafika_W(2)->image.isNull()) bad << "no sponsor picture";
+    if (!s.Kelo_Gra.Grafika_W(2) || !s.Kelo_Gra.Grafika_W(2)->hasImage()) bad << "no sponsor picture";
     if (s.Kelo_Gra.Grafika_W(3) != blank) bad << "Grafika_W(3) is not the shared blank picture";
     return bad;
 }
@@ -331,7 +331,7 @@ QStringList lessonComplete(const ContentStore& s) {
     if (problemCount(s) != 35) bad << QStringLiteral("%1 problems, not 35").arg(problemCount(s));
     if (s.Kelo_Glos.glos_All(0).count() - 1 != 23) bad << QStringLiteral("%1 terms, not 23").arg(s.Kelo_Glos.glos_All(0).count() - 1);
     for (int n = 1; n <= 15; ++n)
-        if (!s.Kelo_Gra.Grafika_G.has(n) || s.Kelo_Gra.Grafika_G(n)->image.isNull())
+        if (!s.Kelo_Gra.Grafika_G.has(n) || !s.Kelo_Gra.Grafika_G(n)->hasImage())
             bad << QStringLiteral("Grafika_G(%1) has no picture").arg(n);
     QSet<QString> types;
     QSet<int> levels;
@@ -517,7 +517,7 @@ TEST_F(ContentLoader, AFolderCopyLoadsLikeTheCompiledLesson) {
     EXPECT_EQ(copy.Kelo_Dis.Plan_Kelo(0).rows(), lesson().Kelo_Dis.Plan_Kelo(0).rows());
     EXPECT_EQ(copy.Kelo_Dis.Podtochki.items(), lesson().Kelo_Dis.Podtochki.items());
     EXPECT_EQ(copy.Kelo_Zad.Uslowie_L(2).rows(), lesson().Kelo_Zad.Uslowie_L(2).rows());
-    EXPECT_EQ(copy.Kelo_Gra.Grafika_G(4)->image, lesson().Kelo_Gra.Grafika_G(4)->image);
+    EXPECT_EQ(copy.Kelo_Gra.Grafika_G(4)->pixels(), lesson().Kelo_Gra.Grafika_G(4)->pixels());
 }
 
 TEST_F(ContentLoader, ListRowsComeBackExactly) {
@@ -672,7 +672,7 @@ TEST_F(ContentLoader, EverySlotWithoutAPictureIsTheOneBlank) {
     QString error;
     ASSERT_TRUE(load(s, &error)) << error.toStdString();
     ASSERT_TRUE(s.blank());
-    EXPECT_TRUE(s.blank()->image.isNull());
+    EXPECT_FALSE(s.blank()->hasImage());
     EXPECT_EQ(s.Kelo_Gra.Grafika_W(3), s.blank());
     EXPECT_EQ(s.Kelo_Gra.Grafika_G(20), s.blank());
     EXPECT_NE(s.Kelo_Gra.Grafika_W(2), s.blank());
@@ -737,7 +737,7 @@ TEST(DeliveredLesson, UnscramblesToTheSourceLesson) {
     expectSameLists("List_Un", d.Kelo_n.List_Un, src.Kelo_n.List_Un);
     for (const auto& [n, pic] : src.Kelo_Gra.Grafika_G.items()) {
         ASSERT_TRUE(d.Kelo_Gra.Grafika_G.has(n)) << "Grafika_G(" << n << ")";
-        EXPECT_EQ(d.Kelo_Gra.Grafika_G(n)->image, pic->image) << "Grafika_G(" << n << ")";
+        EXPECT_EQ(d.Kelo_Gra.Grafika_G(n)->pixels(), pic->pixels()) << "Grafika_G(" << n << ")";
         EXPECT_EQ(d.Kelo_Gra.Grafika_G(n)->width, pic->width) << "Grafika_G(" << n << ")";
         EXPECT_EQ(d.Kelo_Gra.Grafika_G(n)->height, pic->height) << "Grafika_G(" << n << ")";
     }

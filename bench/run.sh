@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# Measures the program against a bare Qt window and the lesson logic's timer
+# ticks and resizes, and prints each figure beside its goal. Every figure is
+# a ratio taken in the same run (medians over repeated runs: the machine is
+# noisy), so a slower or busier machine moves both sides alike.
+#
+#   bench/run.sh
+#
+# Builds in build-bench/ (Release, -DSETOR_BENCH=ON), runs everything under a
+# private Xvfb, and exits 0 when every goal is met, 1 when one is missed and
+# 2 when a measurement could not be taken. BENCH_RUNS (default 15) and
+# BENCH_CPU_RUNS (default 3) set the repetitions.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$here/build-bench"
+runs="${BENCH_RUNS:-15}"
+cpuRuns="${BENCH_CPU_RUNS:-3}"
+work="$(mktemp -d)"
+xvfbPid=""
+appPid=""
+
+cleanup() {
+  [ -n "$appPid" ] && kill "$appPid" 2>/dev/null || true
+  [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+die() { echo "bench: $*" >&2; exit 2; }
+note() { echo "-- $*" >&2; }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# ---- Build
+note "building in $build"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSETOR_BENCH=ON -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 ||
+  { cat "$work/configure.log" >&2; die "configuring failed"; }
+cmake --build "$build" -j2 --target setor setor-setup bare_window mapwait setor_ticks >"$work/build.log" 2>&1 ||
+  { tail -n 30 "$work/build.log" >&2; die "building failed"; }
+bare="$build/bench/bare_window"
+mapwait="$build/bench/mapwait"
+ticks="$build/bench/setor_ticks"
+
+# ---- Lesson folders: the classroom configuration, and one with switch 16 = 1
+# so that "Задачи/Речник" opens before the plan is covered.
+lesson="$work/lesson"
+"$here/scripts/prepare-lesson.sh" "$build" "$lesson" >/dev/null
+settings16="$work/switch16.settings"
+sed 's/^switch 16 0/switch 16 1/' "$here/config/classroom.settings" >"$settings16"
+grep -q '^switch 16 1' "$settings16" || die "switch 16 is not in config/classroom.settings as expected"
+lesson16="$work/lesson16"
+mkdir -p "$lesson16"
+install -m 755 "$build/setor" "$lesson16/setor"
+"$build/tools/setup/setor-setup" write "$settings16" "$lesson16/MASIVI2D.UFG" >/dev/null
+
+# ---- A private X server; both programs run with the same environment.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfbPid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+
+# ---- 1 and 2: time to the mapped window and peak memory, alternating.
+# One sample: "map_us hwm_kb". A run that fails (another process on the
+# machine may end it) is taken again.
+sample() {  # title-pattern mapwait-arguments...
+  local out title="$1"
+  shift
+  for _ in 1 2 3; do
+    if out=$("$mapwait" -H 800 "$@" 2>>"$work/mapwait.log"); then
+      [[ "$out" =~ title=$title ]] || die "the first window was not the expected one: $out"
+      echo "$out" | sed -n 's/^map_us=\([0-9]*\) hwm_kb=\([0-9]*\) .*/\1 \2/p'
+      return 0
+    fi
+  done
+  cat "$work/mapwait.log" >&2
+  die "no window from $*"
+}
+setorRun() { sample 'Сетор - урочно' -C "$lesson" -- "$lesson/setor"; }
+bareRun() { sample 'bare window' -- "$bare"; }
+
+note "start and memory: $runs runs each, alternating"
+setorRun >/dev/null && bareRun >/dev/null  # caches warm, not counted
+: >"$work/setor.samples"
+: >"$work/bare.samples"
+for i in $(seq "$runs"); do
+  if ((i % 2)); then
+    setorRun >>"$work/setor.samples"
+    bareRun >>"$work/bare.samples"
+  else
+    bareRun >>"$work/bare.samples"
+    setorRun >>"$work/setor.samples"
+  fi
+done
+setorMap=$(awk '{ print $1 / 1000 }' "$work/setor.samples" | median)
+bareMap=$(awk '{ print $1 / 1000 }' "$work/bare.samples" | median)
+setorRss=$(awk '{ print $2 / 1024 }' "$work/setor.samples" | median)
+bareRss=$(awk '{ print $2 / 1024 }' "$work/bare.samples" | median)
+mapRatio=$(awk -v a="$setorMap" -v b="$bareMap" 'BEGIN { printf "%.2f", a / b }')
+rssRatio=$(awk -v a="$setorRss" -v b="$bareRss" 'BEGIN { printf "%.2f", a / b }')
+
+# ---- 3: CPU with a timer running, as a share of one core.
+clk=$(getconf CLK_TCK)
+cpuTicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Exact on-CPU time of every thread, in nanoseconds, for the detail line.
+cpuNs() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+
+startLesson() {
+  (cd "$lesson16" && exec ./setor >"$work/setor.log" 2>&1) &
+  appPid=$!
+  timeout 30 xdotool search --sync --onlyvisible --name '^Сетор - урочно' >/dev/null ||
+    die "the lesson window did not appear: $(cat "$work/setor.log")"
+  sleep 1  # drawn and idle
+}
+stopLesson() {
+  kill "$appPid" 2>/dev/null || true
+  wait "$appPid" 2>/dev/null || true
+  appPid=""
+}
+# Prints "percent-by-stat percent-exact" over 10 s of the running program.
+measureCpu() {
+  local t0 n0 t1 n1
+  kill -0 "$appPid" 2>/dev/null || die "setor ended before its CPU was measured"
+  t0=$(cpuTicks "$appPid"); n0=$(cpuNs "$appPid")
+  sleep 10
+  kill -0 "$appPid" 2>/dev/null || die "setor ended while its CPU was measured"
+  t1=$(cpuTicks "$appPid"); n1=$(cpuNs "$appPid")
+  awk -v t="$((t1 - t0))" -v n="$((n1 - n0))" -v clk="$clk" 'BEGIN { printf "%.2f %.3f\n", t / clk / 10 * 100, n / 1e9 / 10 * 100 }'
+}
+# A fingerprint of the vertical ribbon's column of the screen.
+ribbon() { import -window root -crop "1x$((8190 / 15))+$((11500 / 15 + 6))+0" -depth 8 txt:- 2>/dev/null | md5sum; }
+
+note "CPU: $cpuRuns runs of 10 s with each window's timer"
+: >"$work/cpu.lesson"
+: >"$work/cpu.problems"
+for _ in $(seq "$cpuRuns"); do
+  # The lesson window with a plan point's time running: Timer1 ticks and
+  # the vertical ribbon moves every second. Without a window manager the
+  # window sits at the top left at its design size, 15 twips a pixel.
+  startLesson
+  id=$(xdotool search --onlyvisible --name '^Сетор - урочно' | head -n 1)
+  height=$(xwininfo -id "$id" | sed -n 's/.*Height: //p')
+  bar=$((height - 8190 / 15))
+  xdotool mousemove 150 $((bar + 1200 / 15 + 9)) click 1
+  sleep 1
+  before=$(ribbon)
+  sleep 1.5
+  [ "$(ribbon)" != "$before" ] || die "the first plan point's time did not start: the vertical ribbon stands still"
+  measureCpu >>"$work/cpu.lesson"
+  stopLesson
+
+  # The problems window, opened by its menu: problem 1's countdown runs.
+  startLesson
+  xdotool mousemove 256 8 click 1
+  timeout 10 xdotool search --sync --onlyvisible --name '^Ведан - задачи' >/dev/null ||
+    die "the problems window did not open from \"Задачи/Речник\""
+  sleep 1
+  measureCpu >>"$work/cpu.problems"
+  stopLesson
+done
+lessonCpu=$(awk '{ print $1 }' "$work/cpu.lesson" | median)
+lessonCpuExact=$(awk '{ print $2 }' "$work/cpu.lesson" | median)
+problemsCpu=$(awk '{ print $1 }' "$work/cpu.problems" | median)
+problemsCpuExact=$(awk '{ print $2 }' "$work/cpu.problems" | median)
+
+# ---- 4: instructions per tick and per resize in the lesson logic. Two
+# counts of the measured function; their difference cancels its fixed cost.
+note "instructions: callgrind on the lesson logic"
+instructions() {  # mode count
+  local out="$work/callgrind.$1.$2"
+  valgrind --tool=callgrind --toggle-collect="setor_bench_$1" --callgrind-out-file="$out" \
+    "$ticks" "$settings16" "$1" "$2" >"$work/ticks.$1.$2.log" 2>&1 ||
+    { cat "$work/ticks.$1.$2.log" >&2; die "setor_ticks $1 $2 failed"; }
+  sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out"
+}
+perStep() {  # mode
+  local a b
+  a=$(instructions "$1" 250)
+  b=$(instructions "$1" 500)
+  echo $(((b - a) / 250))
+}
+timer1Ir=$(perStep timer1)
+timerNIr=$(perStep timern)
+resizeIr=$(perStep resize)
+
+# ---- The table
+verdict() {  # measured goal (smaller is better)
+  if awk -v m="$1" -v g="$2" 'BEGIN { exit !(m <= g) }'; then echo met; else echo MISSED; fi
+}
+row() { printf '%-44s %-36s %-14s %s\n' "$1" "$2" "$3" "$4"; }
+f1() { printf '%.1f' "$1"; }
+v1=$(verdict "$mapRatio" 1.15)
+v2=$(verdict "$rssRatio" 1.2)
+v3=$(verdict "$lessonCpu" 0.5)
+v4=$(verdict "$problemsCpu" 0.5)
+v5=$(verdict "$timer1Ir" 20000)
+v6=$(verdict "$timerNIr" 20000)
+v7=$(verdict "$resizeIr" 200000)
+echo
+row "figure" "measured" "goal" "verdict"
+row "start to mapped window, setor / bare" "${mapRatio}x ($(f1 "$setorMap") / $(f1 "$bareMap") ms)" "<= 1.15x" "$v1"
+row "peak RSS, setor / bare" "${rssRatio}x ($(f1 "$setorRss") / $(f1 "$bareRss") MiB)" "<= 1.2x" "$v2"
+row "CPU, lesson window, point time running" "${lessonCpu} % (exact ${lessonCpuExact} %)" "<= 0.5 %" "$v3"
+row "CPU, problems window, countdown running" "${problemsCpu} % (exact ${problemsCpuExact} %)" "<= 0.5 %" "$v4"
+row "instructions per Timer1 tick" "$timer1Ir" "<= 20000" "$v5"
+row "instructions per Timer_n tick" "$timerNIr" "<= 20000" "$v6"
+row "instructions per lesson window resize" "$resizeIr" "<= 200000" "$v7"
+echo
+echo "medians of $runs start runs and $cpuRuns CPU runs of 10 s; CPU is utime+stime of all threads"
+echo "over 10 s as a share of one core (exact: the threads' scheduler run time)"
+
+# Where an instruction goal is missed, the functions that cost the most.
+for m in timer1:$v5 timern:$v6 resize:$v7; do
+  [ "${m#*:}" = MISSED ] || continue
+  echo
+  echo "callgrind, ${m%%:*} x 500, inclusive:"
+  callgrind_annotate --inclusive=yes "$work/callgrind.${m%%:*}.500" 2>/dev/null | sed -n '/file:function/,$p' | sed -n '3,15p' | cut -c1-160
+done
+case " $v1 $v2 $v3 $v4 $v5 $v6 $v7 " in *" MISSED "*) exit 1 ;; esac
