@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the program and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer (the "asan" preset, gcc's runtime) and runs the
+# logic, front-end and tool tests and the fuzz corpus replays. The
+# end-to-end tests are left out: they drive the real binary under Xvfb and
+# take minutes. Installs nothing. The exit code is the result.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+
+# The build runs freshly built programs too (the scrambling tool, test
+# discovery), so the sanitizer settings hold from the start. The leak
+# suppressions name only leaks inside the system libraries Qt loads.
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+export QT_QPA_PLATFORM=offscreen
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan "$@"
