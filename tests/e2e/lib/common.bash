@@ -32,19 +32,28 @@ fail() {
   exit 1
 }
 
-# A private X server on a display number it picks itself, so parallel or
-# back-to-back tests never meet a server that is still going away.
+# A private X server on a free display, away from the low numbers that
+# desktops and other tests use. It counts as started only while our own
+# server answers, so a server still going away is never taken for ours.
 start_x() {
-  local number="$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    if [ -s "$number" ]; then
-      export DISPLAY=":$(head -n 1 "$number")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
+  for _ in $(seq 20); do
+    local n=$(( 100 + RANDOM % 400 ))
+    [ -e "/tmp/.X${n}-lock" ] && continue
+    Xvfb ":$n" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      if xdpyinfo >/dev/null 2>&1; then
+        sleep 0.2
+        kill -0 "$XVFB_PID" 2>/dev/null && xdpyinfo >/dev/null 2>&1 && return 0
+        break
+      fi
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
   done
   fail "no X server could be started"
 }
