@@ -71,9 +71,26 @@ configure_lesson() {
   "$SETUP_BIN" write "${1:-$SOURCE_DIR/config/classroom.settings}" "$LESSON/MASIVI2D.UFG"
 }
 
-start_setor() {
+launch_setor() {
   (cd "$LESSON" && exec env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb HOME="$WORK/home" "$SETOR_BIN" >"$WORK/setor.log" 2>&1) &
   APP_PID=$!
+}
+
+# Starts the program. Should the X server have gone in the meantime (the
+# program then cannot connect at all), a new one is started once.
+start_setor() {
+  launch_setor
+  for _ in $(seq 15); do
+    kill -0 "$APP_PID" 2>/dev/null && { sleep 0.1; continue; }
+    if grep -q "could not connect to display" "$WORK/setor.log"; then
+      echo "note: the X server went away; starting a new one" >&2
+      kill "$XVFB_PID" 2>/dev/null || true
+      wait "$XVFB_PID" 2>/dev/null || true
+      start_x
+      launch_setor
+    fi
+    break
+  done
 }
 
 # Prints the id of the first visible window whose title matches, waiting up to $2 s.
