@@ -1,12 +1,13 @@
 #include "data/ContentStore.h"
 
+#include "data/ListFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QtGlobal>
 
 #include <functional>
@@ -111,22 +112,12 @@ const TextGroupKind* findText(const QString& store, const QString& name) {
     return nullptr;
 }
 
-// A file's lines: UTF-8 (a leading byte-order mark is skipped), LF or CR LF
-// line ends, the final line break ending the last line rather than opening
-// an empty one. Trailing blanks stay: some rows depend on them.
 bool Loader::readText(const QString& relative, QStringList* lines) {
     QFile file(path(relative));
     if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("%1: cannot be read").arg(relative));
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return fail(QStringLiteral("%1: not valid UTF-8 text").arg(relative));
-    lines->clear();
-    if (text.isEmpty()) return true;
-    *lines = text.split(u'\n');
-    if (text.endsWith(u'\n')) lines->removeLast();
-    for (QString& line : *lines)
-        if (line.endsWith(u'\r')) line.chop(1);
+    const std::optional<QStringList> rows = listFileRows(file.readAll());
+    if (!rows) return fail(QStringLiteral("%1: not valid UTF-8 text").arg(relative));
+    *lines = *rows;
     return true;
 }
 

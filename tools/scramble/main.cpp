@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QTextStream>
 
+#include "data/ListFile.h"
 #include "problems/Scramble.h"
 
 namespace {
@@ -28,18 +28,12 @@ bool readRows(const QString& path, QStringList* rows) {
         err() << path << ": " << file.errorString() << "\n";
         return false;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(file.readAll());
-    if (decoder.hasError()) {
+    const std::optional<QStringList> read = setor::listFileRows(file.readAll());
+    if (!read) {
         err() << path << ": not valid UTF-8 text\n";
         return false;
     }
-    rows->clear();
-    if (text.isEmpty()) return true;
-    *rows = text.split(u'\n');
-    if (text.endsWith(u'\n')) rows->removeLast();
-    for (QString& row : *rows)
-        if (row.endsWith(u'\r')) row.chop(1);
+    *rows = *read;
     return true;
 }
 
