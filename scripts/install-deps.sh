@@ -7,8 +7,9 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev googletest
-  fonts-liberation fonts-dejavu-core
-  xvfb xdotool x11-utils xclip imagemagick
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  xvfb xdotool x11-utils xclip imagemagick openbox
+  dbus-x11 at-spi2-core python3-pyatspi
 )
 [ "${SETOR_WITH_CLANG:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 

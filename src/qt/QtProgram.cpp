@@ -6,6 +6,7 @@
 #include "platform/SystemServices.h"
 #include "qt/QtFrontEnd.h"
 #include "qt/QtMessageBox.h"
+#include "qt/QtTranslation.h"
 
 namespace setor {
 
@@ -13,6 +14,7 @@ int runQtProgram(int argc, char** argv) {
     QApplication qapp(argc, argv);
     // Windows close only as the lesson decides; the program ends when it says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    installBulgarianQtTexts(qapp);
 
     QtMessageBox messageBox;
     SystemClipboard clipboard;
