@@ -11,7 +11,8 @@
 
 namespace setor {
 
-App::App(Services services, ContentStore store) : Application(services), m_store(std::move(store)) {}
+App::App(Services services, ContentStore store, ProblemTests tests)
+    : Application(services), m_store(std::move(store)), m_tests(std::move(tests)) {}
 
 App::~App() = default;
 

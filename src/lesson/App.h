@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/ContentStore.h"
+#include "data/ProblemTests.h"
 #include "platform/Application.h"
 
 namespace setor {
@@ -19,10 +20,12 @@ class Kelo_Par;
 
 class App : public Application {
 public:
-    App(Services services, ContentStore store);
+    App(Services services, ContentStore store, ProblemTests tests = {});
     ~App() override;
 
     ContentStore& store() { return m_store; }
+    // The problems' tests that "Проверка" runs.
+    ProblemTests& problemTests() { return m_tests; }
 
     // Touching a window creates it, hidden, and runs its load handler.
     Kelo& kelo();
@@ -46,6 +49,7 @@ public:
 
 private:
     ContentStore m_store;
+    ProblemTests m_tests;
     std::unique_ptr<Kelo> m_kelo;
     std::unique_ptr<Kelo_n> m_keloN;
     std::unique_ptr<Cwiat> m_cwiat;

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace setor {
 
@@ -16,6 +18,7 @@ enum MsgStyle {
     MsgStyleOkOnly = 0,
     MsgStyleYesNo = 4,
     MsgStyleCritical = 16,
+    MsgStyleInformation = 64,
     MsgStyleDefaultButton2 = 256,
 };
 
@@ -68,13 +71,57 @@ public:
     virtual QString fallbackFolder() { return QString(); }
 };
 
-// The services a program run uses; all pointers are set.
+// How one run of a checked program ended.
+enum class RunEnd {
+    Exited,       // it ended by itself, with exitCode
+    TimedOut,     // it used up its processor time or its wall-clock time
+    Crashed,      // a signal or an abnormal end: a fault, an abort, no memory left
+    OutputLimit,  // it wrote more than the output limit and was stopped
+};
+
+struct ProgramRun {
+    RunEnd end = RunEnd::Exited;
+    int exitCode = 0;
+    QByteArray output;  // its standard output, cut at the output limit
+};
+
+enum class BuildEnd {
+    Built,
+    Failed,        // the compiler refused the program: compilerOutput says why
+    TimedOut,      // the compiler was stopped at its time limit
+    NoCompiler,    // the compiler could not be started
+    NoWorkFolder,  // no private temporary folder could be made
+    CannotRun,     // the built program could not be started
+};
+
+struct ProgramCheckResult {
+    BuildEnd build = BuildEnd::Built;
+    QString compilerOutput;
+    std::vector<ProgramRun> runs;  // one per input, in order, when built
+};
+
+// Compiles a pupil's C++ program and runs it on test inputs, away from the
+// user-interface thread.
+class ProgramCheckService {
+public:
+    virtual ~ProgramCheckService() = default;
+    // The compiler a check uses; empty when there is none.
+    virtual QString compiler() = 0;
+    // Starts a check. finished runs once, later, on the user-interface thread
+    // (a scripted service may run it before check returns).
+    virtual void check(const QString& source, const std::vector<QByteArray>& inputs,
+                       std::function<void(const ProgramCheckResult&)> finished) = 0;
+};
+
+// The services a program run uses. The program sets all of them; a test
+// leaves out those it does not need (no programCheck: no compiler).
 struct Services {
     MessageBoxService* messageBox = nullptr;
     ClipboardService* clipboard = nullptr;
     FontService* fonts = nullptr;
     DriveService* drive = nullptr;
     FileService* files = nullptr;
+    ProgramCheckService* programCheck = nullptr;
 };
 
 }  // namespace setor

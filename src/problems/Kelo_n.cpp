@@ -69,7 +69,10 @@ Kelo_n::Kelo_n(App& app) : Form(app, QStringLiteral("Kelo_n")), m_app(app) {
     Timer_n->setEnabled(false);
 
     List_Un(0).onClick = [this] { List_Un_Click_Term(); };
-    List_Un(1).onClick = [this] { List_Un_Click_Problem(); };
+    List_Un(1).onClick = [this] {
+        List_Un_Click_Problem();
+        Update_Check_Menu();
+    };
     Picture_Un(0).onClick = [this] { Picture_Un_Click(); };
     Timer_n->onTimer = [this] { Timer_n_Timer(); };
 
@@ -90,6 +93,7 @@ Kelo_n::Kelo_n(App& app) : Form(app, QStringLiteral("Kelo_n")), m_app(app) {
     mnu_Tip_Wid->onClick = [this] { mnu_Tip_Wid_Click(); };
     mnu_Pylen_Ekran->onClick = [this] { mnu_Pylen_Ekran_Click(); };
     mnu_All_zadachi->onClick = [this] { mnu_All_zadachi_Click(); };
+    Add_Check_Menu();
 }
 
 void Kelo_n::Form_Load() {

@@ -2,6 +2,7 @@
 // The problems window: problem list, answer box against a countdown, hints,
 // the author's solutions and the dictionary.
 #include <cstdint>
+#include <vector>
 
 #include "platform/Form.h"
 #include "platform/Group.h"
@@ -9,6 +10,8 @@
 namespace setor {
 
 class App;
+struct ProblemTest;
+struct ProgramCheckResult;
 
 class Kelo_n : public Form {
 public:
@@ -26,6 +29,8 @@ public:
     Menu* mnu_All_zadachi = nullptr;
     Menu* zap_resheshenie = nullptr;
     ControlArray<Menu> mnu_ZapReshen;  // 1..3
+    Menu* mnu_Proverka = nullptr;
+    Timer* Timer_Proverka = nullptr;   // shows that a check is running
 
     // Window state.
     int16_t Current_Problem = 0;
@@ -36,6 +41,8 @@ public:
     uint8_t Term_Index = 0;
     uint8_t Focus_Box = 0;
     QString Solution_File_Name;
+    bool Check_Running = false;
+    int Check_Ticks = 0;
 
     int Problem_Switch_Value(int n) const;
     void Text_Un_GotFocus(int index);
@@ -72,6 +79,13 @@ public:
     void mnu_ZapReshen_Click(int index);
     void Make_Solution_File_Name();
     bool Write_Solution_File(int kind);
+
+    // Checking the answer against the problem's tests.
+    void Add_Check_Menu();
+    void Update_Check_Menu();
+    void mnu_Proverka_Click();
+    void Timer_Proverka_Timer();
+    void Check_Finished(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
 
 protected:
     void Form_Load() override;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "lesson/App.h"
+#include "platform/ProgramCheck.h"
 #include "platform/SystemServices.h"
 #include "qt/QtFrontEnd.h"
 #include "qt/QtMessageBox.h"
@@ -21,9 +22,10 @@ int runQtProgram(int argc, char** argv) {
     SystemFonts fonts;
     SystemDrive drive;
     SystemFiles files;
-    const Services services{&messageBox, &clipboard, &fonts, &drive, &files};
+    SystemProgramCheck programCheck;
+    const Services services{&messageBox, &clipboard, &fonts, &drive, &files, &programCheck};
 
-    App app(services, ContentStore::delivered());
+    App app(services, ContentStore::delivered(), ProblemTests::delivered());
     QtFrontEnd frontEnd(app);
     app.setObserver(&frontEnd);
     app.start();

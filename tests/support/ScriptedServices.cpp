@@ -29,4 +29,18 @@ bool MemoryFiles::writeAtomic(const QString& path, const QByteArray& bytes, QStr
     return true;
 }
 
+void ScriptedProgramCheck::check(const QString& source, const std::vector<QByteArray>& in,
+                                 std::function<void(const ProgramCheckResult&)> finished) {
+    sources << source;
+    inputs.push_back(in);
+    m_finished = std::move(finished);
+    if (answer) finish(*answer);
+}
+
+void ScriptedProgramCheck::finish(const ProgramCheckResult& result) {
+    auto finished = std::move(m_finished);
+    m_finished = nullptr;
+    if (finished) finished(result);
+}
+
 }  // namespace setor::test

@@ -59,6 +59,25 @@ public:
     int reads = 0;
 };
 
+// A compiler and runner that answer as the test says: at once with answer
+// when it is set, otherwise when the test calls finish().
+class ScriptedProgramCheck : public ProgramCheckService {
+public:
+    QString compiler() override { return compilerPath; }
+    void check(const QString& source, const std::vector<QByteArray>& inputs,
+               std::function<void(const ProgramCheckResult&)> finished) override;
+    // Hands the waiting check its result, as the event loop would.
+    void finish(const ProgramCheckResult& result);
+    bool waiting() const { return bool(m_finished); }
+    QString compilerPath = QStringLiteral("/usr/bin/g++");
+    std::optional<ProgramCheckResult> answer;
+    QStringList sources;                          // of every check, in order
+    std::vector<std::vector<QByteArray>> inputs;  // of every check, in order
+
+private:
+    std::function<void(const ProgramCheckResult&)> m_finished;
+};
+
 // One set of scripted services, wired into a Services value.
 struct ScriptedServices {
     ScriptedMessageBox messageBox;
@@ -66,7 +85,8 @@ struct ScriptedServices {
     FixedFonts fonts;
     FixedDrive drive;
     MemoryFiles files;
-    Services services() { return Services{&messageBox, &clipboard, &fonts, &drive, &files}; }
+    ScriptedProgramCheck programCheck;
+    Services services() { return Services{&messageBox, &clipboard, &fonts, &drive, &files, &programCheck}; }
 };
 
 }  // namespace setor::test

@@ -1,0 +1,28 @@
+#pragma once
+// Checking a pupil's program against a problem's tests: how outputs are
+// compared and what the pupil is told.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "data/ProblemTests.h"
+#include "platform/Services.h"
+
+namespace setor {
+
+// Outputs are compared line by line; blanks at the end of a line and empty
+// lines at the end of the output do not count.
+struct OutputDifference {
+    bool same = true;
+    int line = 0;                       // the first line that differs, from 1
+    std::optional<QByteArray> expected;  // absent: the expected output has ended
+    std::optional<QByteArray> received;  // absent: the program's output has ended
+};
+OutputDifference firstDifference(const QByteArray& expected, const QByteArray& received);
+
+// The check's message box.
+QString checkTitle();
+QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
+
+}  // namespace setor

@@ -1,0 +1,275 @@
+// "Проверка" in the problems window, on a scripted compiler and runner:
+// when it may be chosen, what the pupil is told, and that the lesson goes on
+// while a check runs.
+#include <gtest/gtest.h>
+
+#include "problems/Checking.h"
+#include "support/ProblemLesson.h"
+
+using namespace setor;
+using namespace setor::test;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Проверка на решението");
+const QString kProgram = QStringLiteral("#include <iostream>\r\nint main() { int a, b; std::cin >> a >> b; std::cout << a + b; }");
+
+std::vector<ProblemTest> twoTests() { return {{"1 2\n", "3\n"}, {"10 20\n", "30\n"}}; }
+
+ProgramRun exited(const char* output, int code = 0) { return {RunEnd::Exited, code, output}; }
+
+ProgramCheckResult built(std::vector<ProgramRun> runs) {
+    ProgramCheckResult r;
+    r.runs = std::move(runs);
+    return r;
+}
+
+ProgramCheckResult notBuilt(BuildEnd end, const char* output = "") {
+    ProgramCheckResult r;
+    r.build = end;
+    r.compilerOutput = QString::fromUtf8(output);
+    return r;
+}
+
+// Two problems; problem 1 has two tests, the window is open on it with the
+// switch on and a compiler found.
+struct CheckRun : ProblemRun {
+    CheckRun() : ProblemRun(std::vector<ProblemSpec>(2)) {
+        run->app.problemTests().set(1, twoTests());
+        setProblemSwitch(32, 1);
+        open();
+    }
+    ScriptedProgramCheck& checker() { return run->services.programCheck; }
+    Menu& menu() { return *n().mnu_Proverka; }
+};
+
+struct Outcome {
+    const char* name;
+    ProgramCheckResult result;
+    const char* report;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
+
+class CheckOutcome : public ::testing::TestWithParam<Outcome> {};
+
+}  // namespace
+
+TEST_P(CheckOutcome, TheBoxSaysWhatHappened) {
+    CheckRun p;
+    p.n().Text_Un(0).userEdit(kProgram);
+    p.checker().answer = GetParam().result;
+    ASSERT_TRUE(p.menu().enabled());
+    p.menu().click();
+    ASSERT_EQ(p.boxes().shown.size(), 1u);
+    EXPECT_EQ(p.boxes().shown[0].title, kTitle);
+    EXPECT_EQ(p.boxes().shown[0].style, MsgStyleOkOnly | MsgStyleInformation);
+    EXPECT_EQ(p.boxes().shown[0].text, QString::fromUtf8(GetParam().report));
+    // The program checked is the answer as typed; the answer stays as it was.
+    ASSERT_EQ(p.checker().sources.size(), 1u);
+    EXPECT_EQ(p.checker().sources[0], kProgram);
+    EXPECT_EQ(p.checker().inputs[0], (std::vector<QByteArray>{"1 2\n", "10 20\n"}));
+    EXPECT_EQ(p.n().Text_Un(0).text(), kProgram);
+    EXPECT_FALSE(p.n().Text_Un(0).locked());
+    EXPECT_TRUE(p.menu().enabled());
+    EXPECT_EQ(p.menu().caption(), QStringLiteral("Проверка"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checking, CheckOutcome,
+    ::testing::Values(
+        Outcome{"AllPass", built({exited("3"), exited("30  \r\n\n\n")}),
+                "Издържани тестове: 2 от 2\r\nТест 1: верен\r\nТест 2: верен"},
+        Outcome{"WrongAnswer", built({exited("3\n"), exited("31\n")}),
+                "Издържани тестове: 1 от 2\r\nТест 1: верен\r\nТест 2: грешен отговор — ред 1: очаква се „30“, получено „31“"},
+        Outcome{"MissingAndExtraLines", built({exited(""), exited("30\n0\n")}),
+                "Издържани тестове: 0 от 2\r\nТест 1: грешен отговор — ред 1: очаква се „3“, а изходът свършва\r\n"
+                "Тест 2: грешен отговор — ред 2: излишен ред „0“"},
+        Outcome{"TimeOut", built({{RunEnd::TimedOut, 0, "3\n"}, exited("30\n")}),
+                "Издържани тестове: 1 от 2\r\nТест 1: превишено време\r\nТест 2: верен"},
+        Outcome{"Crash", built({exited("3\n"), {RunEnd::Crashed, 11, "30\n"}}),
+                "Издържани тестове: 1 от 2\r\nТест 1: верен\r\nТест 2: аварийно прекратяване"},
+        // A program may end with a code of its own: only its output counts.
+        Outcome{"ExitCodeIsNotACrash", built({exited("3\n", 1), exited("30\n", 0)}),
+                "Издържани тестове: 2 от 2\r\nТест 1: верен\r\nТест 2: верен"},
+        Outcome{"OutputLimit", built({{RunEnd::OutputLimit, 9, "3\n3\n3\n3"}, {RunEnd::OutputLimit, 9, "30\n"}}),
+                "Издържани тестове: 0 от 2\r\nТест 1: грешен отговор — ред 2: излишен ред „3“\r\n"
+                "Тест 2: грешен отговор — изходът е твърде дълъг"},
+        Outcome{"CompileError",
+                notBuilt(BuildEnd::Failed, "reshenie.cpp: In function 'int main()':\n"
+                                           "reshenie.cpp:2:5: error: 'x' was not declared in this scope\n"
+                                           "    2 |     x = 1;\n      |     ^\n"),
+                "Грешка при компилиране:\r\nreshenie.cpp: In function 'int main()':\r\n"
+                "reshenie.cpp:2:5: error: 'x' was not declared in this scope\r\n    2 |     x = 1;\r\n      |     ^"},
+        Outcome{"CompileTooLong", notBuilt(BuildEnd::TimedOut),
+                "Грешка при компилиране:\r\nКомпилирането продължи твърде дълго и беше прекратено."},
+        Outcome{"CompilerGone", notBuilt(BuildEnd::NoCompiler),
+                "Компилаторът не може да бъде стартиран. Проверката не е извършена."},
+        Outcome{"NoTemporaryFolder", notBuilt(BuildEnd::NoWorkFolder),
+                "Няма къде да се създаде временна папка за проверката. Проверката не е извършена."},
+        Outcome{"FolderForbidsPrograms", notBuilt(BuildEnd::CannotRun),
+                "Компилираната програма не може да бъде стартирана: временната папка не позволява изпълнение на "
+                "програми. Проверката не е извършена."}),
+    [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
+
+namespace {
+struct Unavailable {
+    const char* name;
+    std::function<void(CheckRun&)> arrange;
+    const char* tip;
+};
+void PrintTo(const Unavailable& u, std::ostream* os) { *os << u.name; }
+
+class CheckUnavailable : public ::testing::TestWithParam<Unavailable> {};
+}  // namespace
+
+TEST_P(CheckUnavailable, MenuIsDisabledAndSaysWhy) {
+    CheckRun p;
+    GetParam().arrange(p);
+    p.boxes().shown.clear();
+    EXPECT_FALSE(p.menu().enabled());
+    EXPECT_EQ(p.menu().toolTip(), QString::fromUtf8(GetParam().tip));
+    p.menu().click();
+    EXPECT_TRUE(p.checker().sources.isEmpty());
+    EXPECT_TRUE(p.boxes().shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checking, CheckUnavailable,
+    ::testing::Values(
+        Unavailable{"NoCompiler",
+                    [](CheckRun& p) {
+                        p.checker().compilerPath.clear();
+                        p.n().Update_Check_Menu();
+                    },
+                    "На този компютър няма компилатор за C++ (g++ или clang++)"},
+        Unavailable{"NoCheckService",
+                    [](CheckRun& p) {
+                        p.run->app.services().programCheck = nullptr;
+                        p.n().Update_Check_Menu();
+                    },
+                    "На този компютър няма компилатор за C++ (g++ или clang++)"},
+        Unavailable{"Switch32Off",
+                    [](CheckRun& p) {
+                        p.setProblemSwitch(32, 0);
+                        p.n().Update_Check_Menu();
+                    },
+                    "Проверката не е включена в настройките на урока"},
+        Unavailable{"NoTestsForTheProblem",
+                    [](CheckRun& p) {
+                        p.boxes().setNextAnswer(MsgYes);
+                        p.n().List_Un(1).setListIndex(1);
+                        ASSERT_EQ(p.n().Current_Problem, 2);
+                    },
+                    "Тази задача няма тестове за проверка"}),
+    [](const ::testing::TestParamInfo<Unavailable>& info) { return std::string(info.param.name); });
+
+TEST(Checking, MenuFollowsTheChosenProblem) {
+    CheckRun p;
+    const auto& bar = p.n().menuBar();
+    ASSERT_GE(bar.size(), 2u);
+    EXPECT_EQ(bar[bar.size() - 2], p.n().zap_resheshenie);
+    EXPECT_EQ(bar.back(), &p.menu());
+    EXPECT_TRUE(p.menu().enabled());
+    EXPECT_EQ(p.menu().toolTip(), QStringLiteral("Компилира написаната програма и я изпълнява с тестовете на задачата"));
+    p.boxes().setNextAnswer(MsgYes);
+    p.n().List_Un(1).setListIndex(1);
+    EXPECT_FALSE(p.menu().enabled());
+    p.boxes().setNextAnswer(MsgYes);
+    p.n().List_Un(1).setListIndex(0);
+    EXPECT_TRUE(p.menu().enabled());
+}
+
+TEST(Checking, LessonGoesOnWhileACheckRunsAndATimeOutStillGetsItsResult) {
+    ProblemRun p(std::vector<ProblemSpec>{{.budget = 2, .hint = 100}});
+    p.run->app.problemTests().set(1, twoTests());
+    p.setProblemSwitch(32, 1);
+    p.open();
+    ScriptedProgramCheck& checker = p.run->services.programCheck;
+    Menu& menu = *p.n().mnu_Proverka;
+    p.n().Text_Un(0).userEdit(kProgram);
+    menu.click();
+    ASSERT_TRUE(checker.waiting());
+    // A running check cannot be started again.
+    EXPECT_FALSE(menu.enabled());
+    EXPECT_EQ(menu.toolTip(), QStringLiteral("Проверката тече"));
+    menu.click();
+    EXPECT_EQ(checker.sources.size(), 1u);
+    // Progress shows after half a second, then counts seconds.
+    EXPECT_TRUE(p.n().Timer_Proverka->enabled());
+    EXPECT_EQ(p.n().Timer_Proverka->interval(), 500);
+    EXPECT_EQ(menu.caption(), QStringLiteral("Проверка"));
+    p.n().Timer_Proverka->tick();
+    EXPECT_EQ(menu.caption(), QStringLiteral("Проверява се…"));
+    p.n().Timer_Proverka->tick();
+    p.n().Timer_Proverka->tick();
+    EXPECT_EQ(menu.caption(), QStringLiteral("Проверява се… 1 с"));
+    // The countdown runs on and the time runs out: the answer is locked as usual.
+    EXPECT_TRUE(p.n().Timer_n->enabled());
+    p.ticks(25);
+    EXPECT_TRUE(p.n().Text_Un(0).locked());
+    EXPECT_EQ(p.n().Text_Un(3).text(), QStringLiteral("\r\nint main() {\r\n} // 1"));
+    EXPECT_TRUE(p.boxes().shown.empty());
+    checker.finish(built({exited("3\n"), exited("30\n")}));
+    ASSERT_EQ(p.boxes().shown.size(), 1u);
+    EXPECT_EQ(p.boxes().shown[0].text, QStringLiteral("Издържани тестове: 2 от 2\r\nТест 1: верен\r\nТест 2: верен"));
+    EXPECT_FALSE(p.n().Timer_Proverka->enabled());
+    EXPECT_EQ(menu.caption(), QStringLiteral("Проверка"));
+    EXPECT_TRUE(menu.enabled());
+    EXPECT_EQ(p.n().Text_Un(0).text(), kProgram);
+    EXPECT_TRUE(p.n().Text_Un(0).locked());
+}
+
+TEST(Checking, ResultAfterTheProgramEndedIsDropped) {
+    CheckRun p;
+    p.menu().click();
+    ASSERT_TRUE(p.checker().waiting());
+    p.run->app.endProgram();
+    p.checker().finish(built({exited("3"), exited("30")}));
+    EXPECT_TRUE(p.boxes().shown.empty());
+}
+
+TEST(Checking, CompilerMessageIsCutToItsFirstLines) {
+    QString output;
+    for (int i = 1; i <= 30; ++i) output += QStringLiteral("reshenie.cpp:%1:1: error: %2\n").arg(i).arg(QString(300, u'x'));
+    ProgramCheckResult r;
+    r.build = BuildEnd::Failed;
+    r.compilerOutput = output;
+    const QStringList lines = checkReport(twoTests(), r).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], QStringLiteral("Грешка при компилиране:"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("reshenie.cpp:1:1: error: xxx")));
+    EXPECT_EQ(lines[1].size(), 201);
+    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("reshenie.cpp:10:1:")));
+}
+
+TEST(Checking, ReceivedLineIsShownSafelyAndShort) {
+    const std::vector<ProblemTest> one = {{"", "ок\n"}};
+    const QString long80(80, u'я');
+    const QString report = checkReport(one, built({exited(("\x1b[2J" + long80 + "\n").toUtf8().constData())}));
+    EXPECT_EQ(report, QStringLiteral("Издържани тестове: 0 от 1\r\nТест 1: грешен отговор — ред 1: очаква се „ок“, получено „?[2J") +
+                          long80.left(56) + QStringLiteral("…“"));
+}
+
+TEST(Checking, OutputsCompareLineByLineIgnoringTrailingBlanks) {
+    const struct {
+        const char* expected;
+        const char* received;
+        int line;  // 0: the same
+    } cases[] = {
+        {"1 2\n3 4\n", "1 2\n3 4", 0},        // the final newline
+        {"1 2\n3 4\n", "1 2  \r\n3 4\t\n\n\n", 0},  // blanks, CR LF, empty lines at the end
+        {"", "\n \n", 0},
+        {"1 2\n3 4\n", " 1 2\n3 4\n", 1},     // leading blanks count
+        {"1 2\n3 4\n", "1 2\n\n3 4\n", 2},     // an empty line in the middle counts
+        {"1 2\n3 4\n", "1 2\n3 5\n", 2},
+        {"1 2\n3 4\n", "1 2\n", 2},
+        {"1 2\n", "1 2\n3 4\n", 2},
+        {"1 2\n", "1  2\n", 1},
+    };
+    for (const auto& c : cases) {
+        const OutputDifference d = firstDifference(c.expected, c.received);
+        EXPECT_EQ(d.same, c.line == 0) << c.expected << "|" << c.received;
+        EXPECT_EQ(d.line, c.line) << c.expected << "|" << c.received;
+    }
+}
