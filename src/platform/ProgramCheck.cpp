@@ -90,11 +90,13 @@ void contain(QProcess& process, const ChildLimits& limits) {
 #endif
 }
 
-// Stops the process and everything it started in its group.
-void stopAll(QProcess& process) {
+// Stops the process and everything it started in its group, also after the
+// process itself has ended. pid is the process's, taken when it started.
+void stopAll(QProcess& process, qint64 pid) {
 #ifdef Q_OS_UNIX
-    const qint64 pid = process.processId();
     if (pid > 0) ::kill(-pid_t(pid), SIGKILL);
+#else
+    Q_UNUSED(pid);
 #endif
     if (process.state() != QProcess::NotRunning) {
         process.kill();
@@ -113,6 +115,7 @@ struct Watched {
 // out of time or the check is cancelled; then stops it and its group.
 Watched watch(QProcess& process, int wallMs, qint64 outputBytes, const std::atomic<bool>* cancelled) {
     Watched w;
+    const qint64 pid = process.processId();
     QElapsedTimer clock;
     clock.start();
     while (process.state() != QProcess::NotRunning) {
@@ -134,7 +137,7 @@ Watched watch(QProcess& process, int wallMs, qint64 outputBytes, const std::atom
             break;
         }
     }
-    stopAll(process);
+    stopAll(process, pid);
     w.output += process.readAllStandardOutput();
     if (w.output.size() > outputBytes) {
         w.tooMuch = true;

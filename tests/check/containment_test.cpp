@@ -1,0 +1,217 @@
+// A pupil's program compiled and run for real: each way a run can end, what
+// the program can see of the lesson, and that nothing stays behind.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "platform/ProgramCheck.h"
+
+using namespace setor;
+
+namespace {
+
+// One program that does what its first input word asks.
+const char* const kProgram = R"(#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+extern char** environ;
+int main() {
+    std::string what;
+    std::cin >> what;
+    if (what == "sum") { long long a, b; std::cin >> a >> b; std::cout << a + b << "\n"; }
+    if (what == "hello") std::cout << "Здравей\n";
+    if (what == "exit3") { std::cout << "bye\n"; return 3; }
+    if (what == "stderr") { std::cerr << "noise\n"; std::cout << "clean\n"; }
+    if (what == "spin") { volatile unsigned long x = 0; for (;;) ++x; }
+    if (what == "sleep") sleep(100);
+    if (what == "segv") { volatile int* p = nullptr; *p = 1; }
+    if (what == "memory") { std::vector<char> v(512u << 20, 1); std::cout << int(v[12345]) << "\n"; }
+    if (what == "memory-ok") { std::vector<char> v(100u << 20, 1); std::cout << int(v[12345]) << "\n"; }
+    if (what == "flood") for (;;) std::cout << "0123456789abcdef\n";
+    if (what == "bigfile") {
+        FILE* f = std::fopen("big", "w");
+        std::string block(1 << 20, 'x');
+        for (int i = 0; i < 8; ++i) std::fwrite(block.data(), 1, block.size(), f);
+        std::fclose(f);
+        std::cout << "written\n";
+    }
+    if (what == "world") {
+        int env = 0;
+        for (char** e = environ; *e; ++e) ++env;
+        int fds = 0;
+        for (int fd = 0; fd < 4096; ++fd) if (fcntl(fd, F_GETFD) != -1) ++fds;
+        char cwd[4096] = "";
+        if (!getcwd(cwd, sizeof cwd)) return 1;
+        std::cout << env << " " << fds << "\n" << cwd << "\n";
+    }
+    if (what == "fork") {
+        pid_t child = fork();
+        if (child == 0) { sleep(100); return 0; }
+        std::cout << child << "\n";
+    }
+    if (what == "litter") {
+        mkdir("d", 0700);
+        if (FILE* f = std::fopen("d/f", "w")) std::fclose(f);
+        chmod("d", 0);
+        std::cout << "ok\n";
+    }
+}
+)";
+
+QStringList leftovers() { return QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+// A process that is gone or only waits to be reaped.
+bool gone(pid_t pid) {
+    if (::kill(pid, 0) != 0) return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+}
+
+class RealCompiler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        compiler = findCompiler();
+        if (compiler.isEmpty()) GTEST_SKIP() << "no C++ compiler on this machine";
+        ASSERT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+    }
+    void TearDown() override {
+        if (!compiler.isEmpty()) {
+            EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+        }
+    }
+    QString compiler;
+};
+
+}  // namespace
+
+TEST_F(RealCompiler, EveryWayARunEndsIsTold) {
+    // A descriptor of the lesson's own that is not closed on exec: the
+    // program must not see it.
+    const int open = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(open, 3);
+    const struct {
+        const char* input;
+        RunEnd end;
+        const char* output;  // nullptr: not compared
+    } cases[] = {
+        {"sum 2 40", RunEnd::Exited, "42\n"},
+        {"hello", RunEnd::Exited, "Здравей\n"},
+        {"exit3", RunEnd::Exited, "bye\n"},
+        {"stderr", RunEnd::Exited, "clean\n"},
+        {"spin", RunEnd::TimedOut, nullptr},
+        {"sleep", RunEnd::TimedOut, ""},
+        {"segv", RunEnd::Crashed, ""},
+        {"memory", RunEnd::Crashed, ""},
+        {"memory-ok", RunEnd::Exited, "1\n"},
+        {"flood", RunEnd::OutputLimit, nullptr},
+        {"bigfile", RunEnd::Crashed, ""},
+        {"world", RunEnd::Exited, nullptr},
+        {"fork", RunEnd::Exited, nullptr},
+        {"litter", RunEnd::Exited, "ok\n"},
+    };
+    std::vector<QByteArray> inputs;
+    for (const auto& c : cases) inputs.push_back(c.input);
+    const ProgramCheckResult r = checkProgram(compiler, QString::fromUtf8(kProgram), inputs);
+    ::close(open);
+    ASSERT_EQ(r.build, BuildEnd::Built) << r.compilerOutput.toStdString();
+    ASSERT_EQ(r.runs.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const ProgramRun& run = r.runs[i];
+        EXPECT_EQ(int(run.end), int(cases[i].end)) << cases[i].input;
+        if (cases[i].output) {
+            EXPECT_EQ(run.output, QByteArray(cases[i].output)) << cases[i].input;
+        }
+    }
+    EXPECT_EQ(r.runs[2].exitCode, 3);
+    const CheckLimits limits;
+    EXPECT_EQ(r.runs[9].output.size(), limits.outputBytes);
+    EXPECT_TRUE(r.runs[9].output.startsWith("0123456789abcdef\n"));
+    // No environment, standard input, output and error only, a private folder.
+    const QList<QByteArray> world = r.runs[11].output.split('\n');
+    ASSERT_GE(world.size(), 2);
+    EXPECT_EQ(world[0], "0 3");
+    EXPECT_TRUE(world[1].startsWith(QDir::tempPath().toUtf8() + "/setor-check-")) << world[1].toStdString();
+    // What the program started is stopped with it.
+    const pid_t child = pid_t(r.runs[12].output.trimmed().toLongLong());
+    ASSERT_GT(child, 1);
+    QElapsedTimer t;
+    t.start();
+    while (!gone(child) && t.elapsed() < 3000) QThread::msleep(20);
+    EXPECT_TRUE(gone(child));
+}
+
+TEST_F(RealCompiler, CompilerErrorsComeBackAndASlowCompileIsStopped) {
+    const ProgramCheckResult bad = checkProgram(compiler, QStringLiteral("int main() {\r\n    x = 1;\r\n}\r\n"), {"1"});
+    EXPECT_EQ(bad.build, BuildEnd::Failed);
+    EXPECT_TRUE(bad.runs.empty());
+    EXPECT_TRUE(bad.compilerOutput.contains(QStringLiteral("reshenie.cpp:2:5: error:"))) << bad.compilerOutput.toStdString();
+
+    CheckLimits quick;
+    quick.compileMs = 150;
+    QElapsedTimer t;
+    t.start();
+    const ProgramCheckResult slow = checkProgram(compiler, QString::fromUtf8(kProgram), {"sum 1 2"}, quick);
+    EXPECT_EQ(slow.build, BuildEnd::TimedOut);
+    EXPECT_LT(t.elapsed(), 3000);
+}
+
+TEST_F(RealCompiler, ResultComesBackOnTheCallingThreadWhileItsLoopRuns) {
+    SystemProgramCheck checker;
+    ASSERT_EQ(checker.compiler(), compiler);
+    bool done = false;
+    QThread* thread = nullptr;
+    ProgramCheckResult result;
+    checker.check(QString::fromUtf8(kProgram), {"sum 1 2", "sleep"}, [&](const ProgramCheckResult& r) {
+        done = true;
+        thread = QThread::currentThread();
+        result = r;
+    });
+    EXPECT_FALSE(done);
+    // The loop stays free while the check runs: it turns many times.
+    int turns = 0;
+    QElapsedTimer t;
+    t.start();
+    while (!done && t.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ++turns;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(thread, QThread::currentThread());
+    EXPECT_GT(turns, 20);
+    ASSERT_EQ(result.runs.size(), 2u);
+    EXPECT_EQ(result.runs[0].output, "3\n");
+    EXPECT_EQ(result.runs[1].end, RunEnd::TimedOut);
+}
+
+TEST_F(RealCompiler, EndingTheLessonStopsARunningCheck) {
+    bool delivered = false;
+    QElapsedTimer t;
+    {
+        SystemProgramCheck checker;
+        checker.check(QString::fromUtf8(kProgram), {"sleep", "sleep", "sleep"}, [&](const ProgramCheckResult&) { delivered = true; });
+        // Into the runs: the compiler has made the program.
+        t.start();
+        while (t.elapsed() < 60000) {
+            bool running = false;
+            for (const QString& dir : leftovers())
+                running = running || QFile::exists(QDir(QDir::tempPath()).filePath(dir + QStringLiteral("/vhod.txt")));
+            if (running) break;
+            QThread::msleep(20);
+        }
+        t.restart();
+    }
+    EXPECT_LT(t.elapsed(), 2000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(delivered);
+}
