@@ -5,6 +5,7 @@
 #include "lesson/App.h"
 #include "platform/ProgramCheck.h"
 #include "platform/SystemServices.h"
+#include "qt/MenuBarToolTips.h"
 #include "qt/QtFrontEnd.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtTranslation.h"
@@ -28,6 +29,7 @@ int runQtProgram(int argc, char** argv) {
     App app(services, ContentStore::delivered(), ProblemTests::delivered());
     QtFrontEnd frontEnd(app);
     app.setObserver(&frontEnd);
+    MenuBarToolTips menuTips(app);
     app.start();
     // The start may already have ended the program, before any loop ran.
     if (app.ended()) return 0;
