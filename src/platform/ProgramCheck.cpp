@@ -206,7 +206,7 @@ ProgramCheckResult compile(const QString& compiler, const WorkFolder& folder, co
     cc.setProcessChannelMode(QProcess::MergedChannels);
     cc.setStandardInputFile(QProcess::nullDevice());
     contain(cc, {0, kCompilerMemory, kCompilerFileSize});
-    cc.start(compiler, compilerFlags() << QStringLiteral("-o") << kProgramName << kSourceName);
+    cc.start(compiler, compilerFlags(compiler) << QStringLiteral("-o") << kProgramName << kSourceName);
     if (!cc.waitForStarted(limits.compileMs)) {
         result.build = BuildEnd::NoCompiler;
         return result;
@@ -258,11 +258,15 @@ ProgramRun run(const WorkFolder& folder, const QByteArray& input, const CheckLim
 
 }  // namespace
 
-QStringList compilerFlags() {
+QStringList compilerFlags(const QString& compiler) {
     // -O2 as contest judges use it: a pupil's correct program is not failed
-    // for being slow unoptimised; -pipe keeps the compiler's own temporary
-    // files out of the folder.
-    return {QStringLiteral("-std=c++17"), QStringLiteral("-O2"), QStringLiteral("-pipe")};
+    // for being slow unoptimised. -w and no source excerpts: the pupil is
+    // told the errors themselves, in a message box without a fixed-width
+    // font. -pipe keeps the compiler's own temporary files out of the folder.
+    const bool clang = QFileInfo(compiler).fileName().contains(QLatin1String("clang"));
+    return {QStringLiteral("-std=c++17"), QStringLiteral("-O2"), QStringLiteral("-w"),
+            clang ? QStringLiteral("-fno-caret-diagnostics") : QStringLiteral("-fno-diagnostics-show-caret"),
+            QStringLiteral("-pipe")};
 }
 
 QString findCompiler() {

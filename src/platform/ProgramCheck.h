@@ -24,8 +24,8 @@ struct CheckLimits {
     int wallMs = 5000;
 };
 
-// The flags every check compiles with, before "-o".
-QStringList compilerFlags();
+// The flags a check compiles with, before "-o reshenie reshenie.cpp".
+QStringList compilerFlags(const QString& compiler);
 
 // g++ or clang++ on PATH; on Windows first a MinGW g++.exe beside the
 // program. Empty when there is none.

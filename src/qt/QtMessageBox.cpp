@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "qt/TitleWidth.h"
+
 namespace setor {
 
 namespace {
@@ -55,6 +57,7 @@ int QtMessageBox::show(const QString& text, const QString& title, int style) {
     QString shown = text;
     box.setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setIcon(iconFor(style));
+    fitTitle(box);
 
     const ButtonSet set = buttonSet(style);
     std::vector<QPushButton*> buttons;

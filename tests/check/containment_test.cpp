@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -151,12 +153,28 @@ TEST_F(RealCompiler, EveryWayARunEndsIsTold) {
     EXPECT_TRUE(gone(child));
 }
 
-TEST_F(RealCompiler, CompilerErrorsComeBackAndASlowCompileIsStopped) {
-    const ProgramCheckResult bad = checkProgram(compiler, QStringLiteral("int main() {\r\n    x = 1;\r\n}\r\n"), {"1"});
-    EXPECT_EQ(bad.build, BuildEnd::Failed);
-    EXPECT_TRUE(bad.runs.empty());
-    EXPECT_TRUE(bad.compilerOutput.contains(QStringLiteral("reshenie.cpp:2:5: error:"))) << bad.compilerOutput.toStdString();
+// Each compiler the lesson may find takes its flags and tells the errors
+// alone: no warnings, no source excerpts with carets.
+TEST_F(RealCompiler, EachCompilerTellsErrorsPlainly) {
+    for (const char* name : {"g++", "clang++"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (path.isEmpty()) continue;
+        const ProgramCheckResult good =
+            checkProgram(path, QStringLiteral("#include <iostream>\r\nint main() { std::cout << 7; }\r\n"), {""});
+        ASSERT_EQ(good.build, BuildEnd::Built) << name << ": " << good.compilerOutput.toStdString();
+        EXPECT_EQ(good.runs[0].output, "7") << name;
+        const ProgramCheckResult bad = checkProgram(path, QStringLiteral("int f() {}\r\nint main() {\r\n    x = 1;\r\n}\r\n"), {"1"});
+        EXPECT_EQ(bad.build, BuildEnd::Failed) << name;
+        EXPECT_TRUE(bad.runs.empty()) << name;
+        const QStringList lines = bad.compilerOutput.split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_FALSE(lines.filter(QStringLiteral("reshenie.cpp:3:5: error:")).isEmpty()) << name << ": " << bad.compilerOutput.toStdString();
+        EXPECT_TRUE(lines.filter(QStringLiteral("warning")).isEmpty()) << name << ": " << bad.compilerOutput.toStdString();
+        EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^\\s*(\\d+\\s*)?\\|"))).isEmpty())
+            << name << ": " << bad.compilerOutput.toStdString();
+    }
+}
 
+TEST_F(RealCompiler, SlowCompileIsStopped) {
     CheckLimits quick;
     quick.compileMs = 150;
     QElapsedTimer t;

@@ -109,5 +109,20 @@ TEST(QtMessageBoxTest, TextIsPlainWithItsLineBreaks) {
     EXPECT_EQ(format, Qt::PlainText);
 }
 
+TEST(QtMessageBoxTest, BoxIsWideEnoughForItsTitle) {
+    const QString title = QStringLiteral("Проверка на решението");
+    int width = 0, needed = 0;
+    answerNextBox([&](QMessageBox* box) {
+        width = box->width();
+        QFont bold = box->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(title);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBox service;
+    service.show(QStringLiteral("Тест 1: верен"), title, 64);
+    EXPECT_GT(width, needed + 100);
+}
+
 }  // namespace
 }  // namespace setor::test
