@@ -145,6 +145,7 @@ QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckRes
 void Kelo_n::Add_Check_Menu() {
     mnu_Proverka = &addMenu(QStringLiteral("mnu_Proverka"), tr8(kCaption));
     mnu_Proverka->setEnabled(false);
+    mnu_Proverka->setToolTip(tr8(kTipNoProblem));
     mnu_Proverka->onClick = [this] { mnu_Proverka_Click(); };
     Timer_Proverka = &add<Timer>(QStringLiteral("Timer_Proverka"));
     Timer_Proverka->setInterval(500);

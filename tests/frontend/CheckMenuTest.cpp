@@ -1,5 +1,6 @@
 // "Проверка" in the real menu bar: where it stands, the reason a person sees
 // when it is disabled, and the progress shown while a check runs.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -73,6 +74,21 @@ TEST(CheckMenu, StandsAfterSaveAndADisabledItemSaysWhyOnHover) {
     EXPECT_EQ(l.action()->text(), QStringLiteral("Проверка"));
     EXPECT_FALSE(l.action()->isEnabled());
     EXPECT_EQ(l.hover(l.action()), QStringLiteral("Проверката не е включена в настройките на урока"));
+    // A screen reader hears the same reason.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(l.bar());
+    ASSERT_NE(bar, nullptr);
+    QAccessibleInterface* item = bar->child(int(at));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("Проверка"));
+    EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("Проверката не е включена в настройките на урока"));
+    EXPECT_TRUE(item->state().disabled);
+    EXPECT_EQ(item->parent()->object(), l.bar());
+    EXPECT_EQ(item->rect().center(), l.bar()->mapToGlobal(l.bar()->actionGeometry(l.action()).center()));
+    // The other menus stay as Qt tells them.
+    QAccessibleInterface* save = bar->child(int(at - 1));
+    EXPECT_EQ(save->text(QAccessible::Name), QStringLiteral("Запис"));
+    EXPECT_EQ(save->text(QAccessible::Description), QString());
     // A menu without a tooltip of its own shows none.
     EXPECT_EQ(l.hover(l.ui.action(*l.n().zap_resheshenie)), QString());
 }
@@ -81,8 +97,12 @@ TEST(CheckMenu, ChosenItemShowsProgressThenTheResult) {
     CheckLesson l(1);
     ASSERT_FALSE(l.app.problemTests().of(1).empty());
     ASSERT_TRUE(l.action()->isEnabled());
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(l.action());
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->state().disabled);
+    EXPECT_EQ(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     EXPECT_EQ(l.hover(l.action()), QStringLiteral("Компилира написаната програма и я изпълнява с тестовете на задачата"));
-    l.action()->trigger();
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());  // as a screen reader presses it
     ASSERT_TRUE(l.services.programCheck.waiting());
     EXPECT_FALSE(l.action()->isEnabled());
     // The real timer shows the progress after half a second.
