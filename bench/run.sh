@@ -8,14 +8,16 @@
 #
 # Builds in build-bench/ (Release, -DSETOR_BENCH=ON), runs everything under a
 # private Xvfb, and exits 0 when every goal is met, 1 when one is missed and
-# 2 when a measurement could not be taken. BENCH_RUNS (default 15) and
-# BENCH_CPU_RUNS (default 3) set the repetitions.
+# 2 when a measurement could not be taken. BENCH_RUNS (default 15),
+# BENCH_CPU_RUNS (default 3) and BENCH_CHECK_RUNS (default 7) set the
+# repetitions.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build-bench"
 runs="${BENCH_RUNS:-15}"
 cpuRuns="${BENCH_CPU_RUNS:-3}"
+checkRuns="${BENCH_CHECK_RUNS:-7}"
 work="$(mktemp -d)"
 xvfbPid=""
 appPid=""
@@ -35,7 +37,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 
 note "building in $build"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSETOR_BENCH=ON -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log" >&2; die "configuring failed"; }
-cmake --build "$build" -j2 --target setor setor-setup bare_window mapwait setor_ticks >"$work/build.log" 2>&1 ||
+cmake --build "$build" -j2 --target setor setor-setup bare_window mapwait setor_ticks setor_check_bench >"$work/build.log" 2>&1 ||
   { tail -n 30 "$work/build.log" >&2; die "building failed"; }
 bare="$build/bench/bare_window"
 mapwait="$build/bench/mapwait"
@@ -188,6 +190,17 @@ timer1Ir=$(perStep timer1)
 timerNIr=$(perStep timern)
 resizeIr=$(perStep resize)
 
+# ---- 5: "Проверка" on problem 1's author's solution against the same
+# compiler, flags and tests run from a shell script, alternating.
+note "Проверка: $checkRuns checks and shell runs, alternating"
+checkOut=$("$build/bench/setor_check_bench" "$checkRuns" "$here/bench/check_shell.sh" 2>"$work/check.log") ||
+  { cat "$work/check.log" >&2; die "setor_check_bench failed"; }
+checkRatio=$(echo "$checkOut" | sed -n 's/.* ratio=\([0-9.]*\).*/\1/p')
+checkMs=$(echo "$checkOut" | sed -n 's/^check_ms=\([0-9.]*\).*/\1/p')
+shellMs=$(echo "$checkOut" | sed -n 's/.* shell_ms=\([0-9.]*\).*/\1/p')
+[ -n "$checkRatio" ] || die "no ratio from setor_check_bench: $checkOut"
+checkRatio=$(awk -v r="$checkRatio" 'BEGIN { printf "%.2f", r }')
+
 # ---- The table
 verdict() {  # measured goal (smaller is better)
   if awk -v m="$1" -v g="$2" 'BEGIN { exit !(m <= g) }'; then echo met; else echo MISSED; fi
@@ -201,6 +214,7 @@ v4=$(verdict "$problemsCpu" 0.5)
 v5=$(verdict "$timer1Ir" 20000)
 v6=$(verdict "$timerNIr" 20000)
 v7=$(verdict "$resizeIr" 200000)
+v8=$(verdict "$checkRatio" 1.2)
 echo
 row "figure" "measured" "goal" "verdict"
 row "start to mapped window, setor / bare" "${mapRatio}x ($(f1 "$setorMap") / $(f1 "$bareMap") ms)" "<= 1.15x" "$v1"
@@ -210,8 +224,9 @@ row "CPU, problems window, countdown running" "${problemsCpu} % (exact ${problem
 row "instructions per Timer1 tick" "$timer1Ir" "<= 20000" "$v5"
 row "instructions per Timer_n tick" "$timerNIr" "<= 20000" "$v6"
 row "instructions per lesson window resize" "$resizeIr" "<= 200000" "$v7"
+row "check of problem 1, setor / shell script" "${checkRatio}x ($(f1 "$checkMs") / $(f1 "$shellMs") ms)" "<= 1.2x" "$v8"
 echo
-echo "medians of $runs start runs and $cpuRuns CPU runs of 10 s; CPU is utime+stime of all threads"
+echo "medians of $runs start runs, $cpuRuns CPU runs of 10 s and $checkRuns checks; CPU is utime+stime of all threads"
 echo "over 10 s as a share of one core (exact: the threads' scheduler run time)"
 
 # Where an instruction goal is missed, the functions that cost the most.
@@ -221,4 +236,4 @@ for m in timer1:$v5 timern:$v6 resize:$v7; do
   echo "callgrind, ${m%%:*} x 500, inclusive:"
   callgrind_annotate --inclusive=yes "$work/callgrind.${m%%:*}.500" 2>/dev/null | sed -n '/file:function/,$p' | sed -n '3,15p' | cut -c1-160
 done
-case " $v1 $v2 $v3 $v4 $v5 $v6 $v7 " in *" MISSED "*) exit 1 ;; esac
+case " $v1 $v2 $v3 $v4 $v5 $v6 $v7 $v8 " in *" MISSED "*) exit 1 ;; esac

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/ProgramCheck.h"
+#include "support/WaitFor.h"
 
 using namespace setor;
 
@@ -196,17 +198,18 @@ TEST_F(RealCompiler, ResultComesBackOnTheCallingThreadWhileItsLoopRuns) {
         result = r;
     });
     EXPECT_FALSE(done);
-    // The loop stays free while the check runs: it turns many times.
-    int turns = 0;
+    // The loop stays free while the check runs: a timer of it keeps ticking.
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
     QElapsedTimer t;
     t.start();
-    while (!done && t.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        ++turns;
-    }
+    test::waitFor([&] { return done; }, 60000);
+    const qint64 took = t.elapsed();
     ASSERT_TRUE(done);
     EXPECT_EQ(thread, QThread::currentThread());
-    EXPECT_GT(turns, 20);
+    EXPECT_GT(ticks, took / 20 / 2);
     ASSERT_EQ(result.runs.size(), 2u);
     EXPECT_EQ(result.runs[0].output, "3\n");
     EXPECT_EQ(result.runs[1].end, RunEnd::TimedOut);

@@ -2,7 +2,6 @@
 // typed into the answer box, passes all the tests of its problem, and a
 // typical wrong program does not.
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "platform/ProgramCheck.h"
 #include "problems/Kelo_n.h"
 #include "support/ScriptedServices.h"
+#include "support/WaitFor.h"
 
 using namespace setor;
 
@@ -67,10 +67,8 @@ struct DeliveredLesson {
         EXPECT_TRUE(n.mnu_Proverka->enabled()) << n.mnu_Proverka->toolTip().toStdString();
         const size_t before = services.messageBox.shown.size();
         n.mnu_Proverka->click();
-        const QDeadlineTimer deadline(120000);
-        while (services.messageBox.shown.size() == before && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        if (services.messageBox.shown.size() == before) return QStringLiteral("(no answer within two minutes)");
+        if (!test::waitFor([&] { return services.messageBox.shown.size() > before; }, 120000))
+            return QStringLiteral("(no answer within two minutes)");
         EXPECT_EQ(services.messageBox.shown.back().title, QStringLiteral("Проверка на решението"));
         return services.messageBox.shown.back().text;
     }

@@ -1,0 +1,140 @@
+// setor_check_bench: how long "Проверка" takes on problem 1's author's
+// solution, against the same compiler, flags and tests run from a shell
+// script (check_shell.sh), side by side in one run.
+//
+//   setor_check_bench ROUNDS SHELL_SCRIPT
+//
+// The check goes the whole way of the feature: the answer typed into the
+// problems window, "Проверка" chosen, the worker thread, the result back
+// through the event loop into the message box. The two alternate, after one
+// warm-up each; prints "check_ms=.. shell_ms=.. ratio=.." from the medians.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <vector>
+
+#include "lesson/App.h"
+#include "platform/ProgramCheck.h"
+#include "problems/Kelo_n.h"
+#include "support/ScriptedServices.h"
+#include "support/WaitFor.h"
+
+using namespace setor;
+
+namespace {
+
+QTextStream& out() {
+    static QTextStream s(stdout);
+    return s;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Lesson {
+    Lesson() : app(services(), ContentStore::delivered(), ProblemTests::delivered()) {
+        app.start();
+        Kelo_n& n = app.kelo_n();
+        ListBox& switches = n.List_Un(4);
+        switches.clear();
+        switches.addItem(QStringLiteral(" "));
+        for (int i = 1; i <= 40; ++i) switches.addItem(QStringLiteral("1"));
+        switches.setList(31, QString::number(SETOR_PROBLEMS_SCRAMBLED));
+        n.List_Un(1).addItem(app.store().Kelo_Zad.Uslowie_L(0).row(1));
+        n.Open_From_Lesson();
+    }
+    Services services() {
+        Services s = scripted.services();
+        s.programCheck = &checker;
+        return s;
+    }
+    QString solution() {
+        Kelo_n& n = app.kelo_n();
+        const RowList& rows = app.store().Kelo_Zad.Uslowie_L(1);
+        QStringList lines;
+        for (int i = int(app.store().Kelo_Zad.Redowe_L(2).value(1)); i < rows.count(); ++i) lines << n.Fn_Decrypt(rows.row(i));
+        return lines.join(QStringLiteral("\r\n"));
+    }
+    // One check as the pupil makes it; returns the box's first line.
+    QString check() {
+        const size_t before = scripted.messageBox.shown.size();
+        app.kelo_n().mnu_Proverka->click();
+        if (!test::waitFor([&] { return scripted.messageBox.shown.size() > before; }, 120000)) return QStringLiteral("no result");
+        return scripted.messageBox.shown.back().text.section(QStringLiteral("\r\n"), 0, 0);
+    }
+    test::ScriptedServices scripted;
+    SystemProgramCheck checker;
+    App app;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication qapp(argc, argv);
+    const QStringList args = qapp.arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: setor_check_bench ROUNDS SHELL_SCRIPT\n";
+        return 2;
+    }
+    const int rounds = std::max(1, args[1].toInt());
+    const QString compiler = findCompiler();
+    if (compiler.isEmpty()) {
+        QTextStream(stderr) << "no C++ compiler found\n";
+        return 2;
+    }
+    Lesson lesson;
+    const std::vector<ProblemTest>& tests = lesson.app.problemTests().of(1);
+    const QString program = lesson.solution();
+    lesson.app.kelo_n().Text_Un(0).userEdit(program);
+
+    // The shell's copy of the same program and tests.
+    QTemporaryDir dir;
+    QFile source(dir.filePath(QStringLiteral("reshenie.cpp")));
+    if (!dir.isValid() || !source.open(QIODevice::WriteOnly)) return 2;
+    source.write(QString(program).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8());
+    source.close();
+    for (size_t i = 0; i < tests.size(); ++i) {
+        QFile in(dir.filePath(QStringLiteral("%1.in").arg(i + 1))), expected(dir.filePath(QStringLiteral("%1.out").arg(i + 1)));
+        if (!in.open(QIODevice::WriteOnly) || !expected.open(QIODevice::WriteOnly)) return 2;
+        in.write(tests[i].input);
+        expected.write(tests[i].expected);
+    }
+    const QString all = QStringLiteral("%1/%1").arg(tests.size());
+    auto shell = [&] {
+        QProcess p;
+        p.start(QStringLiteral("bash"), QStringList{args[2], dir.path(), compiler} + compilerFlags(compiler));
+        p.waitForFinished(120000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+    const QString want = QStringLiteral("Издържани тестове: %1 от %1").arg(tests.size());
+
+    std::vector<double> checkMs, shellMs;
+    QElapsedTimer t;
+    for (int r = -1; r < rounds; ++r) {  // round -1 warms both up
+        for (int side = 0; side < 2; ++side) {
+            const bool checkFirst = r % 2 == 0;
+            const bool isCheck = (side == 0) == checkFirst;
+            t.start();
+            const QString result = isCheck ? lesson.check() : shell();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            if (result != (isCheck ? want : all)) {
+                QTextStream(stderr) << (isCheck ? "the check said: " : "the shell said: ") << result << "\n";
+                return 2;
+            }
+            if (r >= 0) (isCheck ? checkMs : shellMs).push_back(ms);
+        }
+    }
+    const double c = median(checkMs), s = median(shellMs);
+    out() << "check_ms=" << QString::number(c, 'f', 1) << " shell_ms=" << QString::number(s, 'f', 1)
+          << " ratio=" << QString::number(c / s, 'f', 3) << " rounds=" << rounds << " tests=" << tests.size()
+          << " compiler=" << compiler << " flags=" << compilerFlags(compiler).join(u' ') << "\n";
+    return 0;
+}
