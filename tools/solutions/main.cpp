@@ -4,8 +4,8 @@
 //     Takes every problem's solution from the lesson compiled into this tool
 //     (unscrambled when the build scrambles the problem texts), compiles it
 //     with COMPILER -std=c++17 -Wall -Wextra -Werror and runs it on the
-//     samples SAMPLES_DIR/kk/N.in, comparing with N.out. Lines are compared
-//     without their trailing blanks, and trailing empty lines do not count.
+//     samples SAMPLES_DIR/kk/N.in, comparing with N.out as "Проверка" does:
+//     line by line, without trailing blanks and trailing empty lines.
 //
 //   setor-solutions hidden BINARY CONTENT_DIR
 //     Checks that no row of the problem texts in CONTENT_DIR (the plain
@@ -17,13 +17,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <map>
 #include <vector>
 
 #include "data/ContentStore.h"
+#include "problems/Checking.h"
 #include "problems/Scramble.h"
 
 using namespace setor;
@@ -47,14 +47,6 @@ QStringList solutionRows(const ContentStore& s, int k) {
 }
 
 QString two(int k) { return QStringLiteral("%1").arg(k, 2, 10, QChar(u'0')); }
-
-QStringList normalised(const QByteArray& text) {
-    QStringList lines = QString::fromUtf8(text).split(u'\n');
-    static const QRegularExpression trailing(QStringLiteral("\\s+$"));
-    for (QString& line : lines) line.remove(trailing);
-    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
 
 QByteArray readAll(const QString& path, bool* ok) {
     QFile f(path);
@@ -174,11 +166,12 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
                 failures << where + QStringLiteral(": the program ended with code %1").arg(run.exitCode());
                 continue;
             }
-            const QStringList got = normalised(run.readAllStandardOutput());
-            const QStringList want = normalised(expected);
-            if (got != want)
-                failures << where + QStringLiteral(": expected\n  %1\ngot\n  %2").arg(want.join(QStringLiteral("\n  ")),
-                                                                                   got.join(QStringLiteral("\n  ")));
+            const OutputDifference d = firstDifference(expected, run.readAllStandardOutput());
+            const auto line = [](const std::optional<QByteArray>& l) {
+                return l ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(*l)) : QStringLiteral("the end of the output");
+            };
+            if (!d.same)
+                failures << where + QStringLiteral(": line %1: expected %2, got %3").arg(d.line).arg(line(d.expected), line(d.received));
         }
     }
     for (const QString& f : failures) out() << "FAILED " << f << "\n";
