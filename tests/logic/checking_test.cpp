@@ -1,6 +1,11 @@
 // "Проверка" in the problems window, on a scripted compiler and runner:
 // when it may be chosen, what the pupil is told, and that the lesson goes on
 // while a check runs.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "problems/Checking.h"
@@ -272,4 +277,65 @@ TEST(Checking, OutputsCompareLineByLineIgnoringTrailingBlanks) {
         EXPECT_EQ(d.same, c.line == 0) << c.expected << "|" << c.received;
         EXPECT_EQ(d.line, c.line) << c.expected << "|" << c.received;
     }
+}
+
+TEST(ProblemTestsLoading, InputsWithTheirOutputsInNumberOrder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto put = [&](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(root.filePath(path)).path());
+        QFile f(root.filePath(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put("01/1.in", "a");
+    put("01/1.out", "A");
+    put("01/10.in", "j");
+    put("01/10.out", "J");
+    put("01/2.in", "b");
+    put("01/2.out", "B");
+    put("01/3.in", "no output beside it");
+    put("01/wrong_1.cpp", "int main() {}");
+    put("03/1.in", "c");
+    put("03/1.out", "C");
+    put("3/1.in", "not a problem's folder");
+    put("3/1.out", "");
+    const ProblemTests tests = ProblemTests::load(root.path());
+    const auto& one = tests.of(1);
+    ASSERT_EQ(one.size(), 3u);
+    EXPECT_EQ(one[0].input, "a");
+    EXPECT_EQ(one[0].expected, "A");
+    EXPECT_EQ(one[1].input, "b");
+    EXPECT_EQ(one[2].input, "j");
+    EXPECT_EQ(one[2].expected, "J");
+    EXPECT_TRUE(tests.of(2).empty());
+    ASSERT_EQ(tests.of(3).size(), 1u);
+    EXPECT_EQ(tests.of(3)[0].expected, "C");
+}
+
+// The program carries the tests as they stand in content-samples/, and
+// nothing else of that folder.
+TEST(ProblemTestsLoading, DeliveredTestsAreTheSamplesAndOnlyThem) {
+    const ProblemTests delivered = ProblemTests::delivered();
+    const ProblemTests samples = ProblemTests::load(QStringLiteral(SETOR_SOURCE_DIR "/content-samples"));
+    const int problems = ContentStore::delivered().Kelo_Zad.Uslowie_L(0).count() - 1;
+    ASSERT_GT(problems, 0);
+    for (int k = 1; k <= problems; ++k) {
+        const auto& d = delivered.of(k);
+        const auto& s = samples.of(k);
+        EXPECT_FALSE(d.empty()) << "problem " << k;
+        ASSERT_EQ(d.size(), s.size()) << "problem " << k;
+        for (size_t i = 0; i < d.size(); ++i) {
+            EXPECT_EQ(d[i].input, s[i].input) << "problem " << k << " test " << i + 1;
+            EXPECT_EQ(d[i].expected, s[i].expected) << "problem " << k << " test " << i + 1;
+        }
+    }
+    QDirIterator it(QStringLiteral(":/content-samples"), QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++files;
+        EXPECT_TRUE(path.endsWith(QLatin1String(".in")) || path.endsWith(QLatin1String(".out"))) << path.toStdString();
+    }
+    EXPECT_GT(files, 0);
 }
