@@ -18,11 +18,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "lesson/App.h"
 #include "platform/ProgramCheck.h"
 #include "problems/Kelo_n.h"
-#include "support/ScriptedServices.h"
-#include "support/WaitFor.h"
+#include "support/CheckedLesson.h"
 
 using namespace setor;
 
@@ -39,42 +37,6 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-struct Lesson {
-    Lesson() : app(services(), ContentStore::delivered(), ProblemTests::delivered()) {
-        app.start();
-        Kelo_n& n = app.kelo_n();
-        ListBox& switches = n.List_Un(4);
-        switches.clear();
-        switches.addItem(QStringLiteral(" "));
-        for (int i = 1; i <= 40; ++i) switches.addItem(QStringLiteral("1"));
-        switches.setList(31, QString::number(SETOR_PROBLEMS_SCRAMBLED));
-        n.List_Un(1).addItem(app.store().Kelo_Zad.Uslowie_L(0).row(1));
-        n.Open_From_Lesson();
-    }
-    Services services() {
-        Services s = scripted.services();
-        s.programCheck = &checker;
-        return s;
-    }
-    QString solution() {
-        Kelo_n& n = app.kelo_n();
-        const RowList& rows = app.store().Kelo_Zad.Uslowie_L(1);
-        QStringList lines;
-        for (int i = int(app.store().Kelo_Zad.Redowe_L(2).value(1)); i < rows.count(); ++i) lines << n.Fn_Decrypt(rows.row(i));
-        return lines.join(QStringLiteral("\r\n"));
-    }
-    // One check as the pupil makes it; returns the box's first line.
-    QString check() {
-        const size_t before = scripted.messageBox.shown.size();
-        app.kelo_n().mnu_Proverka->click();
-        if (!test::waitFor([&] { return scripted.messageBox.shown.size() > before; }, 120000)) return QStringLiteral("no result");
-        return scripted.messageBox.shown.back().text.section(QStringLiteral("\r\n"), 0, 0);
-    }
-    test::ScriptedServices scripted;
-    SystemProgramCheck checker;
-    App app;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,10 +52,10 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "no C++ compiler found\n";
         return 2;
     }
-    Lesson lesson;
+    test::CheckedLesson lesson;
+    lesson.choose(1);
     const std::vector<ProblemTest>& tests = lesson.app.problemTests().of(1);
-    const QString program = lesson.solution();
-    lesson.app.kelo_n().Text_Un(0).userEdit(program);
+    const QString program = lesson.authorsSolution(1);
 
     // The shell's copy of the same program and tests.
     QTemporaryDir dir;
@@ -123,7 +85,7 @@ int main(int argc, char** argv) {
             const bool checkFirst = r % 2 == 0;
             const bool isCheck = (side == 0) == checkFirst;
             t.start();
-            const QString result = isCheck ? lesson.check() : shell();
+            const QString result = isCheck ? lesson.check(program).section(QStringLiteral("\r\n"), 0, 0) : shell();
             const double ms = double(t.nsecsElapsed()) / 1e6;
             if (result != (isCheck ? want : all)) {
                 QTextStream(stderr) << (isCheck ? "the check said: " : "the shell said: ") << result << "\n";

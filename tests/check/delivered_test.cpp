@@ -8,75 +8,15 @@
 
 #include <iostream>
 
-#include "lesson/App.h"
 #include "platform/ProgramCheck.h"
 #include "problems/Kelo_n.h"
-#include "support/ScriptedServices.h"
-#include "support/WaitFor.h"
+#include "support/CheckedLesson.h"
 
 using namespace setor;
 
 namespace {
 
-// The delivered lesson with its tests, started without a configuration
-// file; its switches are set as a classroom sets them, "Проверка" on, and
-// every problem is in the list.
-struct DeliveredLesson {
-    DeliveredLesson() : app(withRealChecker(), ContentStore::delivered(), ProblemTests::delivered()) {
-        app.start();
-        Kelo_n& n = app.kelo_n();
-        ListBox& switches = n.List_Un(4);
-        switches.clear();
-        switches.addItem(QStringLiteral(" "));
-        for (int i = 1; i <= 40; ++i) switches.addItem(QStringLiteral("1"));
-        switches.setList(25, QStringLiteral("0"));  // no question for harder problems
-        switches.setList(31, QString::number(SETOR_PROBLEMS_SCRAMBLED));
-        const RowList& index = app.store().Kelo_Zad.Uslowie_L(0);
-        n.List_Un(1).clear();
-        for (int k = 1; k < index.count(); ++k) n.List_Un(1).addItem(index.row(k));
-        n.Open_From_Lesson();
-    }
-    Services withRealChecker() {
-        Services s = services.services();
-        s.programCheck = &checker;
-        return s;
-    }
-    int problems() { return app.kelo_n().List_Un(1).listCount(); }
-
-    void choose(int k) {
-        Kelo_n& n = app.kelo_n();
-        if (n.List_Un(1).listIndex() == k - 1) return;
-        services.messageBox.setNextAnswer(MsgYes);  // "Да премина ли към друга задача?"
-        n.List_Un(1).setListIndex(k - 1);
-    }
-
-    QString authorsSolution(int k) {
-        Kelo_n& n = app.kelo_n();
-        const RowList& rows = app.store().Kelo_Zad.Uslowie_L(k);
-        QStringList lines;
-        for (int i = int(app.store().Kelo_Zad.Redowe_L(2).value(k)); i < rows.count(); ++i)
-            lines << n.Fn_Decrypt(rows.row(i));
-        return lines.join(QStringLiteral("\r\n"));
-    }
-
-    // Types the program into the answer box, chooses "Проверка" and waits
-    // for the box; returns its text.
-    QString check(const QString& program) {
-        Kelo_n& n = app.kelo_n();
-        n.Text_Un(0).userEdit(program);
-        EXPECT_TRUE(n.mnu_Proverka->enabled()) << n.mnu_Proverka->toolTip().toStdString();
-        const size_t before = services.messageBox.shown.size();
-        n.mnu_Proverka->click();
-        if (!test::waitFor([&] { return services.messageBox.shown.size() > before; }, 120000))
-            return QStringLiteral("(no answer within two minutes)");
-        EXPECT_EQ(services.messageBox.shown.back().title, QStringLiteral("Проверка на решението"));
-        return services.messageBox.shown.back().text;
-    }
-
-    test::ScriptedServices services;
-    SystemProgramCheck checker;
-    App app;
-};
+using test::CheckedLesson;
 
 QString passed(int k, int n) { return QStringLiteral("Издържани тестове: %1 от %2").arg(k).arg(n); }
 
@@ -84,7 +24,7 @@ QString passed(int k, int n) { return QStringLiteral("Издържани тес�
 
 TEST(DeliveredLessonCheck, EveryAuthorsSolutionPassesAllItsTests) {
     if (findCompiler().isEmpty()) GTEST_SKIP() << "no C++ compiler on this machine";
-    DeliveredLesson lesson;
+    CheckedLesson lesson;
     ASSERT_GT(lesson.problems(), 0);
     for (int k = 1; k <= lesson.problems(); ++k) {
         lesson.choose(k);
@@ -116,7 +56,7 @@ TEST(DeliveredLessonCheck, WrongProgramPassesFewerTests) {
         std::cout << "checking " << folder.toStdString() << "/" << wrong.first().toStdString() << "\n";
         break;
     }
-    DeliveredLesson lesson;
+    CheckedLesson lesson;
     lesson.choose(problem);
     const int n = int(lesson.app.problemTests().of(problem).size());
     ASSERT_GE(n, 1);
