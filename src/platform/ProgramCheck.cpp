@@ -220,11 +220,14 @@ ProgramCheckResult compile(const QString& compiler, const WorkFolder& folder, co
     return result;
 }
 
+// Runs the built program on one input. When it cannot, failure says why.
 ProgramRun run(const WorkFolder& folder, const QByteArray& input, const CheckLimits& limits,
-               const std::atomic<bool>* cancelled, bool* started) {
+               const std::atomic<bool>* cancelled, BuildEnd* failure) {
     ProgramRun r;
-    *started = writeFile(folder.path(kInputName), input);
-    if (!*started) return r;
+    if (!writeFile(folder.path(kInputName), input)) {
+        *failure = BuildEnd::NoWorkFolder;
+        return r;
+    }
     QProcess p;
     p.setWorkingDirectory(folder.path());
     p.setProcessEnvironment(QProcessEnvironment());  // nothing inherited
@@ -233,7 +236,7 @@ ProgramRun run(const WorkFolder& folder, const QByteArray& input, const CheckLim
     contain(p, {limits.cpuSeconds, limits.memoryBytes, kProgramFileSize});
     p.start(folder.path(kProgramName), {});
     if (!p.waitForStarted(limits.wallMs)) {
-        *started = false;
+        *failure = BuildEnd::CannotRun;
         return r;
     }
     const Watched w = watch(p, limits.wallMs, limits.outputBytes, cancelled);
@@ -301,10 +304,10 @@ ProgramCheckResult checkProgram(const QString& compiler, const QString& source, 
     if (result.build != BuildEnd::Built) return result;
     for (const QByteArray& input : inputs) {
         if (cancelled && cancelled->load()) break;
-        bool started = false;
-        result.runs.push_back(run(folder, input, limits, cancelled, &started));
-        if (!started) {
-            result.build = BuildEnd::CannotRun;
+        BuildEnd failure = BuildEnd::Built;
+        result.runs.push_back(run(folder, input, limits, cancelled, &failure));
+        if (failure != BuildEnd::Built) {
+            result.build = failure;
             result.runs.clear();
             break;
         }

@@ -90,7 +90,7 @@ enum class BuildEnd {
     Failed,        // the compiler refused the program: compilerOutput says why
     TimedOut,      // the compiler was stopped at its time limit
     NoCompiler,    // the compiler could not be started
-    NoWorkFolder,  // no private temporary folder could be made
+    NoWorkFolder,  // no private temporary folder could be made or written
     CannotRun,     // the built program could not be started
 };
 

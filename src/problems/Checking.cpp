@@ -121,7 +121,8 @@ QString checkTitle() { return tr8(kTitle); }
 QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result) {
     QStringList lines;
     switch (result.build) {
-    case BuildEnd::Failed: return (QStringList{tr8(kCompileError)} + compilerLines(result.compilerOutput)).join(QStringLiteral("\r\n"));
+    case BuildEnd::Failed:
+        return (QStringList{tr8(kCompileError)} + compilerLines(result.compilerOutput)).join(QStringLiteral("\r\n"));
     case BuildEnd::TimedOut: return tr8(kCompileError) + QStringLiteral("\r\n") + tr8(kCompileTooLong);
     case BuildEnd::NoCompiler: return tr8(kNoCompiler);
     case BuildEnd::NoWorkFolder: return tr8(kNoFolder);
