@@ -41,14 +41,29 @@ ProblemTests ProblemTests::load(const QString& root) {
     return tests;
 }
 
-ProblemTests ProblemTests::delivered() { return load(QStringLiteral(":/content-samples")); }
+ProblemTests ProblemTests::delivered() {
+    ProblemTests tests;
+    tests.m_unread = QStringLiteral(":/content-samples");
+    return tests;
+}
+
+void ProblemTests::readIfDue() const {
+    if (m_unread.isEmpty()) return;
+    ProblemTests read = load(m_unread);
+    m_unread.clear();
+    for (auto& [k, list] : read.m_tests) m_tests.emplace(k, std::move(list));
+}
 
 const std::vector<ProblemTest>& ProblemTests::of(int k) const {
+    readIfDue();
     static const std::vector<ProblemTest> none;
     const auto it = m_tests.find(k);
     return it == m_tests.end() ? none : it->second;
 }
 
-void ProblemTests::set(int k, std::vector<ProblemTest> tests) { m_tests[k] = std::move(tests); }
+void ProblemTests::set(int k, std::vector<ProblemTest> tests) {
+    readIfDue();
+    m_tests[k] = std::move(tests);
+}
 
 }  // namespace setor

@@ -19,6 +19,7 @@ public:
     // (":/content-samples" is the set compiled into the program). An input
     // without its output is not a test.
     static ProblemTests load(const QString& root);
+    // Read when first asked for, so that they cost the lesson's start nothing.
     static ProblemTests delivered();
 
     // The tests of problem k; none for a problem that has no tests.
@@ -26,7 +27,9 @@ public:
     void set(int k, std::vector<ProblemTest> tests);
 
 private:
-    std::map<int, std::vector<ProblemTest>> m_tests;
+    void readIfDue() const;
+    mutable QString m_unread;  // a folder still to be read
+    mutable std::map<int, std::vector<ProblemTest>> m_tests;
 };
 
 }  // namespace setor
