@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "data/ContentStore.h"
+#include "data/ProblemTests.h"
 #include "problems/Checking.h"
 #include "problems/Scramble.h"
 
@@ -197,6 +198,11 @@ int checkHidden(const QString& binaryPath, const QString& contentDir) {
     for (const auto& [j, text] : plain.Kelo_Dis.Podtochki.items()) open += text;
     for (const auto& [j, text] : plain.Kelo_Glos.Glos.items()) open += text;
     for (const auto& [j, text] : plain.Kelo_Dis.Dopyln_M.items()) open += text;
+    // So do the problems' tests, which go in plain: an example output shown
+    // in a condition is often a test's output too.
+    const ProblemTests tests = ProblemTests::delivered();
+    for (int k = 1; k <= problemCount(plain); ++k)
+        for (const ProblemTest& t : tests.of(k)) open += QString::fromUtf8(t.input + t.expected);
 
     const QString control = plain.Kelo_Dis.Podtochki(1).section(QStringLiteral("\r\n"), 0, 0);
     if (control.size() < 20 || !binary.contains(control.toUtf8())) {
