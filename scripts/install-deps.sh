@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
   xvfb xdotool x11-utils xclip imagemagick openbox
   dbus-x11 at-spi2-core python3-pyatspi
+  python3 hunspell hunspell-bg
 )
 [ "${SETOR_WITH_CLANG:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 
