@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 
 #include "data/ContentStore.h"
 #include "platform/Codec1251.h"
@@ -45,6 +46,9 @@ struct Limit {
     const char* name;
     Check check;
 };
+
+// Test listings name a case by its limit, not by its bytes.
+void PrintTo(const Limit& l, std::ostream* os) { *os << l.name; }
 
 QStringList planSize(const ContentStore& s) {
     const int n = planPoints(s);
@@ -205,6 +209,9 @@ QStringList dictionary(const ContentStore& s) {
         else if (s.Kelo_Glos.Glos(i).size() < 100 || s.Kelo_Glos.Glos(i).size() > 600)
             bad << QStringLiteral("term %1 \"%2\": an article of %3 characters, not 100 to 600")
                        .arg(i).arg(terms.row(i)).arg(s.Kelo_Glos.Glos(i).size());
+        // The list shows the term, the box its article: both must name the same thing.
+        else if (!s.Kelo_Glos.Glos(i).startsWith(terms.row(i), Qt::CaseInsensitive))
+            bad << QStringLiteral("term %1 \"%2\": the article starts \"%3\"").arg(i).arg(terms.row(i), s.Kelo_Glos.Glos(i).left(30));
     return bad;
 }
 
@@ -392,6 +399,8 @@ struct Breakage {
     std::function<void(ContentStore&)> breakIt;
 };
 
+void PrintTo(const Breakage& b, std::ostream* os) { *os << b.limit; }
+
 const Breakage kBreakages[] = {
     {"PlanSize", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).setRows({QStringLiteral("тема")}); }},
     {"PlanRows", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).setRow(3, QStringLiteral("03 кратък код")); }},
@@ -400,7 +409,7 @@ const Breakage kBreakages[] = {
     {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(4) = QString(399, u'x'); }},
     {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(9) = QString(2001, u'x'); }},
     {"PictureListsHave36Rows", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(1).removeLast(); }},
-    {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(0).setRow(5, QStringLiteral("16")); }},
+    {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(0).setRow(5, QStringLiteral("99")); }},
     {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(3).setRow(0, QStringLiteral("старт")); }},
     {"ViewingTimes", [](ContentStore& s) { s.Kelo_Glos.Wremena(2).setRow(7, QStringLiteral("0.4")); }},
     {"ViewingTimes", [](ContentStore& s) { s.Kelo_Glos.Wremena(2).removeLast(); }},
@@ -422,6 +431,7 @@ const Breakage kBreakages[] = {
     {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.glos_All(0).add(QStringLiteral("масив")); }},
     {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.Glos(8) = QStringLiteral("Елемент – клетка."); }},
     {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.Glos(20) = QString(601, u'а'); }},
+    {"Dictionary", [](ContentStore& s) { std::swap(s.Kelo_Glos.Glos(10), s.Kelo_Glos.Glos(11)); }},
     {"InformationTexts", [](ContentStore& s) { s.Kelo_Dis.Dopyln_M(6) = QString(); }},
     {"AppearanceRecord", [](ContentStore& s) { s.Kelo_n.List_Un(2).setRow(9, QStringLiteral("127")); }},
     {"AppearanceRecord", [](ContentStore& s) { s.Kelo_n.List_Un(2).add(QStringLiteral("0")); }},
@@ -456,7 +466,7 @@ const Breakage kBreakages[] = {
          for (int k = 1; k < s.Kelo_Glos.Wremena(6).count(); ++k)
              if (s.Kelo_Glos.Wremena(6).row(k) == QStringLiteral("функции")) s.Kelo_Glos.Wremena(6).setRow(k, QStringLiteral("сума"));
      }},
-    {"LessonComplete", [](ContentStore& s) { s.Kelo_Gra.Grafika_G(16) = s.Kelo_Gra.Grafika_G(3); }},
+    {"LessonComplete", [](ContentStore& s) { s.Kelo_Gra.Grafika_G(99) = s.Kelo_Gra.Grafika_G(3); }},
     {"LessonComplete", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).removeLast(); }},
 };
 
