@@ -8,10 +8,11 @@
 // one is reported and nothing is written:
 // - no text smaller than 14 pixels, so that a projector shows it readably;
 // - the lesson window's small picture box shows only the top-left corner of a
-//   picture, unscaled: 133 x 185 pixels on a 1024 x 768 screen. A text that
-//   begins in this corner must end in it, so that the corner never shows half
-//   a word. Compose each picture so that the corner alone says what it is
-//   about: a short title there, and the start of the drawing below it.
+//   picture, unscaled: 190 pixels high and 133, 166 or 178 wide on a screen
+//   1024, 1280 or 1366 pixels wide. A text that begins in such a corner must
+//   end in it, so that the box never shows half a word or half a line.
+//   Compose each picture so that the corner alone says what it is about: a
+//   short title there, and the start of the drawing below it.
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
@@ -34,8 +35,8 @@ const QString kMonoFamily = QStringLiteral("Liberation Mono");
 constexpr int kQuality = 90;
 
 constexpr int kMinPixels = 14;
-constexpr double kCornerWidth = 133;
-constexpr double kCornerHeight = 185;
+constexpr double kCornerWidths[] = {133, 166, 178};
+constexpr double kCornerHeight = 190;
 
 const QColor kInk(30, 30, 40);
 const QColor kFrame(60, 60, 80);
@@ -69,11 +70,19 @@ QFont monoFont(int pixels, bool bold = false) {
 }
 
 void checkCorner(const QRectF& drawn, const QString& s) {
-    if (drawn.top() < kCornerHeight && drawn.left() < kCornerWidth && drawn.right() > kCornerWidth)
-        faults << QStringLiteral("%1: \"%2\" runs out of the top-left corner (x %3 to %4)")
-                      .arg(drawing, s)
-                      .arg(drawn.left(), 0, 'f', 1)
-                      .arg(drawn.right(), 0, 'f', 1);
+    for (double width : kCornerWidths)
+        if (drawn.left() < width && drawn.top() < kCornerHeight &&
+            (drawn.right() > width || drawn.bottom() > kCornerHeight)) {
+            faults << QStringLiteral("%1: \"%2\" at x %3 to %4, y %5 to %6 runs out of the %7 x %8 corner")
+                          .arg(drawing, s)
+                          .arg(drawn.left(), 0, 'f', 1)
+                          .arg(drawn.right(), 0, 'f', 1)
+                          .arg(drawn.top(), 0, 'f', 1)
+                          .arg(drawn.bottom(), 0, 'f', 1)
+                          .arg(width)
+                          .arg(kCornerHeight);
+            return;
+        }
 }
 
 QColor rowColour(int i) {
@@ -199,14 +208,13 @@ constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 
 // Grafika_G(1): the start picture, a 3 x 4 array with its indexes.
 QImage startPicture() {
-    QImage image = canvas(300, 262);
+    QImage image = canvas(300, 276);
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Двумерен"), QStringLiteral("масив a[3][4]")});
-    const Grid g{58, 104, 46, 36, 3, 4};
-    text(p, QRectF(g.left, 56, g.right() - g.left, 20), QStringLiteral("стълб j →"), 15, false, kAccent,
-         Qt::AlignRight | Qt::AlignVCenter);
-    text(p, QRectF(4, g.top, 28, g.rows * g.cellH), QStringLiteral("ред\ni\n↓"), 15, false, kAccent);
+    const Grid g{58, 120, 46, 36, 3, 4};
+    text(p, QRectF(g.left, 72, 120, 20), QStringLiteral("стълб j →"), 15, false, kAccent, kLeftMiddle);
+    text(p, QRectF(4, g.top + 4, 28, 60), QStringLiteral("ред\ni\n↓"), 15, false, kAccent, Qt::AlignHCenter | Qt::AlignTop);
     drawGrid(
         p, g,
         [](int i, int j) {
@@ -219,13 +227,13 @@ QImage startPicture() {
     p.drawRect(g.cell(1, 2));
     const double x = g.centre(2, 2).x();
     arrow(p, QPointF(x, g.bottom() + 24), QPointF(x, g.bottom() + 3), kAccent);
-    text(p, QRectF(6, 234, 290, 24), QStringLiteral("a[1][2] = 9   (ред 1, стълб 2)"), 16, true, kInk, kLeftMiddle);
+    text(p, QRectF(6, 248, 290, 24), QStringLiteral("a[1][2] = 9   (ред 1, стълб 2)"), 16, true, kInk, kLeftMiddle);
     return image;
 }
 
 // Grafika_G(16): a table printed with a blank between the numbers, and with setw.
 QImage outputPicture() {
-    QImage image = canvas(560, 270);
+    QImage image = canvas(560, 274);
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Извеждане"), QStringLiteral("като таблица")});
@@ -244,8 +252,8 @@ QImage outputPicture() {
         rows << s;
     }
     code(p, QPointF(plain.left() + 8, plain.top() + 6), rows, 16, kInk, lineH);
-    code(p, QPointF(6, 188), {QStringLiteral("cout << a[i][j] << ' ';")}, 14);
-    text(p, QRectF(6, 212, 240, 40), QStringLiteral("стълбовете се разместват"), 15, false, kAccent, kLeftTop);
+    code(p, QPointF(6, 192), {QStringLiteral("cout << a[i][j] << ' ';")}, 14);
+    text(p, QRectF(6, 216, 240, 40), QStringLiteral("стълбовете се разместват"), 15, false, kAccent, kLeftTop);
 
     // With setw(5): every number right-aligned in a field of 5 positions.
     const double x0 = 290;
@@ -265,8 +273,8 @@ QImage outputPicture() {
         rows << s;
     }
     code(p, QPointF(fx, fields.top() + 6), rows, 16, kInk, lineH);
-    code(p, QPointF(x0, 188), {QStringLiteral("cout << setw(5) << a[i][j];")}, 14);
-    text(p, QRectF(x0, 212, 260, 60), QStringLiteral("поле от 5 позиции за всяко число,\nчислото е подравнено вдясно"), 15,
+    code(p, QPointF(x0, 192), {QStringLiteral("cout << setw(5) << a[i][j];")}, 14);
+    text(p, QRectF(x0, 216, 260, 60), QStringLiteral("поле от 5 позиции за всяко число,\nчислото е подравнено вдясно"), 15,
          false, kInk, kLeftTop);
     return image;
 }
@@ -486,8 +494,8 @@ QImage searchCountPicture() {
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Търсене и"), QStringLiteral("преброяване")});
-    const Grid s{28, 94, 54, 40, 3, 4};
-    const Grid c{350, 94, 54, 40, 3, 4};
+    const Grid s{40, 102, 46, 40, 3, 4};
+    const Grid c{350, 102, 54, 40, 3, 4};
     text(p, QRectF(6, 50, 200, 20), QStringLiteral("търсим 9"), 15, true, kTitle, kLeftMiddle);
     text(p, QRectF(c.left - 22, 50, 260, 20), QStringLiteral("броим четните елементи"), 15, true, kTitle, kLeftMiddle);
     drawGrid(
@@ -497,19 +505,27 @@ QImage searchCountPicture() {
             if (k == 6) return QColor(120, 200, 120);
             return k < 6 ? kSoft : kPaper;
         },
-        exampleValue, 17);
-    // The order of the visits, small in each visited cell's corner.
-    for (int k = 0; k < 7; ++k) {
+        [](int, int) { return QString(); }, 17);
+    // Each value a little to the right, the order of the visits in a disc
+    // in the visited cell's corner.
+    for (int k = 0; k < 12; ++k) {
         const QRectF cell = s.cell(k / 4, k % 4);
-        text(p, QRectF(cell.right() - 17, cell.top() + 1, 15, 16), QString::number(k + 1), 14, false, kAccent);
+        text(p, cell.adjusted(12, 0, 0, 0), exampleValue(k / 4, k % 4), 17);
+        if (k >= 7) continue;
+        const QRectF disc(cell.left() + 3, cell.top() + 3, 18, 18);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawEllipse(disc);
+        p.setBrush(Qt::NoBrush);
+        text(p, disc, QString::number(k + 1), 14, true, kPaper);
     }
     drawGrid(
         p, c, [](int i, int j) { return kExample[i][j] % 2 == 0 ? kRow2 : kPaper; }, exampleValue, 17);
-    lines(p, QPointF(6, 222),
+    lines(p, QPointF(6, 230),
           {QStringLiteral("проверени са 7 елемента;"), QStringLiteral("намерен в ред 1, стълб 2 –"),
            QStringLiteral("циклите спират (found = true)")},
           15);
-    lines(p, QPointF(c.left - 22, 222),
+    lines(p, QPointF(c.left - 22, 230),
           {QStringLiteral("обхождаме всички 12 елемента;"), QStringLiteral("при a[i][j] % 2 == 0: cnt++"),
            QStringLiteral("четни: 6")},
           15);
@@ -522,8 +538,8 @@ QImage trianglesPicture() {
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Триъгълни"), QStringLiteral("части")});
-    const Grid left{28, 100, 52, 40, 5, 5};
-    const Grid right{366, 100, 52, 40, 5, 5};
+    const Grid left{28, 100, 50, 40, 5, 5};
+    const Grid right{356, 100, 50, 40, 5, 5};
     text(p, QRectF(6, 54, 260, 20), QStringLiteral("главен диагонал"), 15, true, kTitle, kLeftMiddle);
     text(p, QRectF(right.left - 22, 54, 280, 20), QStringLiteral("двата диагонала"), 15, true, kTitle, kLeftMiddle);
     drawGrid(
@@ -605,8 +621,8 @@ QImage swapPicture(bool rows) {
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Размяна"), rows ? QStringLiteral("на два реда") : QStringLiteral("на два стълба")});
-    const Grid before{rows ? 74.0 : 28.0, 100, 46, 34, 3, 4};
-    const Grid after{360, 100, 46, 34, 3, 4};
+    const Grid before{rows ? 74.0 : 28.0, 104, 46, 30, 3, 4};
+    const Grid after{360, 104, 46, 30, 3, 4};
     text(p, QRectF(6, 54, 200, 20), rows ? QStringLiteral("ред 0 и ред 2") : QStringLiteral("стълб 0 и 3"), 15, true, kTitle,
          kLeftMiddle);
     text(p, QRectF(after.left, 54, 200, 20), QStringLiteral("след размяната"), 15, true, kTitle, kLeftMiddle);
@@ -652,13 +668,13 @@ QImage swapPicture(bool rows) {
 
 // Grafika_G(13): the function works on the caller's array itself.
 QImage functionPicture() {
-    QImage image = canvas(660, 430);
+    QImage image = canvas(690, 430);
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Матрица като"), QStringLiteral("параметър")});
     lines(p, QPointF(6, 60), {QStringLiteral("Функцията работи"), QStringLiteral("със самия масив,"), QStringLiteral("не с копие.")}, 15);
 
-    const QRectF funBox(160, 10, 490, 170);
+    const QRectF funBox(182, 10, 500, 170);
     const QRectF mainBox(6, 196, 300, 226);
     p.setPen(QPen(kFrame, 1.5));
     p.setBrush(kSoft);
@@ -681,9 +697,9 @@ QImage functionPicture() {
     drawGrid(p, g, [](int i, int) { return rowColour(i); }, exampleValue, 15);
     code(p, QPointF(mainBox.left() + 10, g.bottom() + 8),
          {QStringLiteral("    readMatrix(a, n, m);"), QStringLiteral("}")}, 14, kInk, 20);
-    arrow(p, QPointF(300, funBox.bottom() + 4), QPointF(g.right() + 10, g.top + 12), kAccent, 2.5);
+    arrow(p, QPointF(310, funBox.bottom() + 4), QPointF(g.right() + 10, g.top + 12), kAccent, 2.5);
 
-    lines(p, QPointF(330, 230),
+    lines(p, QPointF(340, 230),
           {QStringLiteral("a във функцията е масивът на main:"), QStringLiteral("readMatrix го попълва."),
            QStringLiteral("n и m – реално използваните"), QStringLiteral("редове и стълбове."),
            QStringLiteral("sizeof(a) във функцията дава"), QStringLiteral("размера на указател, не на масива."),
@@ -699,7 +715,7 @@ QImage boundsPicture() {
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Излизане извън"), QStringLiteral("границите")}, 15);
-    const Grid g{28, 80, 46, 34, 3, 4};
+    const Grid g{28, 84, 46, 34, 3, 4};
     drawGrid(p, g, [](int i, int) { return rowColour(i); }, exampleValue, 16);
     p.setPen(QPen(kAccent, 2, Qt::DashLine));
     const QRectF outRight = g.cell(0, 4);
@@ -755,12 +771,12 @@ QImage boundsPicture() {
 
 // Grafika_G(15): two orders of visiting used by the problems.
 QImage snakeSpiralPicture() {
-    QImage image = canvas(600, 318);
+    QImage image = canvas(600, 292);
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Обхождане")});
-    const Grid snake{28, 76, 48, 44, 4, 4};
-    const Grid spiral{340, 76, 48, 44, 4, 4};
+    const Grid snake{28, 76, 48, 38, 4, 4};
+    const Grid spiral{340, 76, 48, 38, 4, 4};
     text(p, QRectF(6, 30, 200, 20), QStringLiteral("змия"), 15, true, kTitle, kLeftMiddle);
     text(p, QRectF(spiral.left - 22, 30, 200, 20), QStringLiteral("спирала"), 15, true, kTitle, kLeftMiddle);
     const int spiralOrder[4][4] = {{1, 2, 3, 4}, {12, 13, 14, 5}, {11, 16, 15, 6}, {10, 9, 8, 7}};
@@ -771,7 +787,7 @@ QImage snakeSpiralPicture() {
         p, spiral, [](int, int) { return kSoft; }, [&](int i, int j) { return QString::number(spiralOrder[i][j]); }, 15);
     const QColor path(200, 40, 40, 160);
     for (int i = 0; i < 4; ++i) {
-        const double y = snake.centre(i, 0).y() + 12;
+        const double y = snake.centre(i, 0).y() + 11;
         const double l = snake.left + 8, r = snake.right() - 8;
         if (i % 2 == 0)
             arrow(p, QPointF(l, y), QPointF(r, y), path);
@@ -784,8 +800,8 @@ QImage snakeSpiralPicture() {
         const QPointF shift(12, 12);
         arrow(p, cells[k] + shift, cells[k + 1] + shift, path);
     }
-    lines(p, QPointF(6, 264), {QStringLiteral("четен ред: j = 0 .. m - 1"), QStringLiteral("нечетен ред: j = m - 1 .. 0")}, 15);
-    lines(p, QPointF(spiral.left - 22, 264),
+    lines(p, QPointF(6, 240), {QStringLiteral("четен ред: j = 0 .. m - 1"), QStringLiteral("нечетен ред: j = m - 1 .. 0")}, 15);
+    lines(p, QPointF(spiral.left - 22, 240),
           {QStringLiteral("граници top, bottom, left, right"), QStringLiteral("се местят навътре след всяка страна")}, 15);
     return image;
 }
@@ -809,7 +825,7 @@ QImage emblemPicture() {
             p.fillRect(icon.cell(i, j).adjusted(2, 2, -2, -2), i == j ? kGold : QColor(120, 160, 230));
     text(p, QRectF(16, 80, 120, 40), QStringLiteral("Сетор"), 30, true, QColor(255, 255, 255), kLeftMiddle);
     lines(p, QPointF(16, 126), {QStringLiteral("уроци по"), QStringLiteral("информатика")}, 17, false, QColor(230, 235, 250));
-    lines(p, QPointF(16, 180), {QStringLiteral("двумерни масиви"), QStringLiteral("в C++")}, 14, false, kGold);
+    lines(p, QPointF(16, 192), {QStringLiteral("двумерни масиви"), QStringLiteral("в C++")}, 14, false, kGold);
     return image;
 }
 
