@@ -370,13 +370,13 @@ QImage diagonalsPicture() {
 
 // Grafika_G(5): the braces of an initialisation give the rows of the table.
 QImage initialisationPicture() {
-    QImage image = canvas(600, 330);
+    QImage image = canvas(600, 316);
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Деклариране и"), QStringLiteral("инициализиране")}, 15);
     const Grid g{28, 78, 36, 30, 3, 4};
     drawGrid(p, g, [](int i, int) { return rowColour(i); }, exampleValue, 16);
-    lines(p, QPointF(6, g.bottom() + 4), {QStringLiteral("всяка двойка { }"), QStringLiteral("е един ред")}, 14, false, kTitle);
+    lines(p, QPointF(6, 192), {QStringLiteral("всяка двойка { }"), QStringLiteral("е един ред")}, 15, false, kTitle);
 
     const QStringList codeRows = {QStringLiteral("int a[3][4] = {"), QStringLiteral("    {5, 8, 1, 3},"),
                                   QStringLiteral("    {2, 7, 9, 4},"), QStringLiteral("    {6, 0, 3, 8}"),
@@ -389,7 +389,7 @@ QImage initialisationPicture() {
     for (int r = 0; r < 3; ++r)
         arrow(p, QPointF(at.x() + 30, at.y() + (r + 1.5) * lineH), QPointF(g.right() + 8, g.centre(r, 0).y()), kAccent);
 
-    const Grid b{28, 236, 36, 30, 2, 3};
+    const Grid b{28, 244, 36, 30, 2, 3};
     drawGrid(
         p, b, [](int i, int j) { return (i == 0 && j > 0) || (i == 1 && j == 2) ? kGrey : rowColour(i); },
         [](int i, int j) {
@@ -397,8 +397,8 @@ QImage initialisationPicture() {
             return QString::number(v[i][j]);
         },
         16, false);
-    code(p, QPointF(170, 232), {QStringLiteral("int b[2][3] = { {1}, {4, 5} };")}, 16);
-    lines(p, QPointF(170, 262), {QStringLiteral("незададените елементи на реда"), QStringLiteral("получават стойност 0 (в сиво)")},
+    code(p, QPointF(170, 240), {QStringLiteral("int b[2][3] = { {1}, {4, 5} };")}, 16);
+    lines(p, QPointF(170, 270), {QStringLiteral("незададените елементи на реда"), QStringLiteral("получават стойност 0 (в сиво)")},
           15);
     return image;
 }
