@@ -590,7 +590,7 @@ QImage transpositionPicture() {
 
     p.setPen(QPen(kFrame, 1, Qt::DashLine));
     p.drawLine(QPointF(20, 206), QPointF(580, 206));
-    text(p, QRectF(6, 212, 590, 24), QStringLiteral("на място, в същия масив: всеки елемент над диагонала с огледалния му"), 15,
+    text(p, QRectF(6, 212, 590, 24), QStringLiteral("на място: всеки елемент над диагонала се разменя с огледалния му"), 15,
          true, kTitle, kLeftMiddle);
     const Grid before{90, 270, 38, 34, 3, 3};
     const Grid after{360, 270, 38, 34, 3, 3};
