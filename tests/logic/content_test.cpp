@@ -215,6 +215,27 @@ QStringList dictionary(const ContentStore& s) {
     return bad;
 }
 
+// The text boxes use a proportional font: blanks between words line nothing
+// up, so a text whose columns must line up (code with aligned comments, a
+// printed table) comes out ragged. Indenting a line is fine.
+QStringList alignedColumns(const ContentStore& s) {
+    QStringList bad;
+    static const QRegularExpression gap(QStringLiteral("\\S {2,}\\S"));
+    const auto each = [&](const char* name, const Group<QString>& g) {
+        for (const auto& [n, t] : g.items()) {
+            const QStringList rows = t.split(QStringLiteral("\r\n"));
+            for (int r = 0; r < rows.size(); ++r)
+                if (gap.match(rows[r]).hasMatch())
+                    bad << QStringLiteral("%1(%2) line %3: \"%4\"").arg(name).arg(n).arg(r + 1).arg(rows[r]);
+        }
+    };
+    each("Podtochki", s.Kelo_Dis.Podtochki);
+    each("Dopyln_M", s.Kelo_Dis.Dopyln_M);
+    each("Glos", s.Kelo_Glos.Glos);
+    each("Reklama_Par", s.Kelo_Par.Reklama_Par);
+    return bad;
+}
+
 QStringList informationTexts(const ContentStore& s) {
     QStringList bad;
     for (int i = 1; i <= 9; ++i)
@@ -375,6 +396,7 @@ const Limit kLimits[] = {
     {"PerProblemRows", perProblemRows},
     {"Dictionary", dictionary},
     {"InformationTexts", informationTexts},
+    {"NoAlignedColumns", alignedColumns},
     {"AppearanceRecord", appearanceRecord},
     {"SwitchLists", switchLists},
     {"WorkingRows", workingRows},
@@ -433,6 +455,8 @@ const Breakage kBreakages[] = {
     {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.Glos(20) = QString(601, u'а'); }},
     {"Dictionary", [](ContentStore& s) { std::swap(s.Kelo_Glos.Glos(10), s.Kelo_Glos.Glos(11)); }},
     {"InformationTexts", [](ContentStore& s) { s.Kelo_Dis.Dopyln_M(6) = QString(); }},
+    {"NoAlignedColumns",
+     [](ContentStore& s) { s.Kelo_Dis.Podtochki(2) += QStringLiteral("\r\n    int a[3][4];       // 3 реда"); }},
     {"AppearanceRecord", [](ContentStore& s) { s.Kelo_n.List_Un(2).setRow(9, QStringLiteral("127")); }},
     {"AppearanceRecord", [](ContentStore& s) { s.Kelo_n.List_Un(2).add(QStringLiteral("0")); }},
     {"SwitchLists", [](ContentStore& s) { s.Kelo_n.List_Un(4).setRow(31, QStringLiteral("1")); }},
