@@ -36,7 +36,10 @@ deb="$out/setor_${version}_${arch}.deb"
 umask 022
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-root="$work/root"
+# dpkg-shlibdeps expects Debian's source layout: debian/control, and the
+# package's files with their DEBIAN folder in debian/setor.
+root="$work/debian/setor"
+mkdir -p "$root/DEBIAN"
 DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >/dev/null
 
 # Debian's own layout: compressed manual pages and the copyright file.
@@ -44,14 +47,11 @@ gzip -9n "$root"/usr/share/man/man1/*.1
 install -D -m 644 "$here/packaging/deb/copyright" "$root/usr/share/doc/setor/copyright"
 
 # Depends: the shared libraries the programs really use, found by
-# dpkg-shlibdeps (it wants a debian/control to stand in), and what the lesson
-# needs at run time without linking it.
-mkdir -p "$work/shlibs/debian"
-printf 'Source: setor\n\nPackage: setor\nArchitecture: any\n' > "$work/shlibs/debian/control"
-shlibs=$(cd "$work/shlibs" && dpkg-shlibdeps -O "$root"/usr/bin/* | sed -n 's/^shlibs:Depends=//p')
+# dpkg-shlibdeps, and what the lesson needs at run time without linking it.
+printf 'Source: setor\n\nPackage: setor\nArchitecture: any\n' > "$work/debian/control"
+shlibs=$(cd "$work" && dpkg-shlibdeps -O debian/setor/usr/bin/* | sed -n 's/^shlibs:Depends=//p')
 [ -n "$shlibs" ] || { echo "dpkg-shlibdeps found no libraries" >&2; exit 1; }
 
-mkdir -p "$root/DEBIAN"
 sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@DEPENDS@/$shlibs/" \
     -e "s/@SIZE@/$(du -sk --apparent-size "$root/usr" | cut -f1)/" \
     "$here/packaging/deb/control.in" > "$root/DEBIAN/control"
