@@ -47,8 +47,8 @@ struct Limit {
     Check check;
 };
 
-// Test listings name a case by its limit, not by its bytes.
-void PrintTo(const Limit& l, std::ostream* os) { *os << l.name; }
+// A failing test names its limit, not the parameter's bytes.
+void PrintTo(const Limit& limit, std::ostream* os) { *os << limit.name; }
 
 QStringList planSize(const ContentStore& s) {
     const int n = planPoints(s);
@@ -421,7 +421,7 @@ struct Breakage {
     std::function<void(ContentStore&)> breakIt;
 };
 
-void PrintTo(const Breakage& b, std::ostream* os) { *os << b.limit; }
+void PrintTo(const Breakage& breakage, std::ostream* os) { *os << "a lesson that breaks " << breakage.limit; }
 
 const Breakage kBreakages[] = {
     {"PlanSize", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).setRows({QStringLiteral("тема")}); }},
