@@ -215,6 +215,9 @@ int smallestRateReaching(qint64 characters, int seconds) {
 }  // namespace
 
 int rateForSeconds(qint64 characters, int seconds) {
+    if (characters <= 0) return 0;
+    const int longest = maxPointSeconds(characters);
+    if (seconds >= longest) return smallestRateReaching(characters, longest);
     const int above = smallestRateReaching(characters, seconds);
     if (above == 0 || pointSeconds(characters, above) == seconds) return above;
     const int below = above - 1;

@@ -68,14 +68,15 @@ bool writeConfigFile(const QString& path, const ConfigFile& file, QString* probl
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir()) return fail(QStringLiteral("няма папка %1").arg(shown(info.absolutePath())));
     if (info.exists()) {
-        // Arguments given in the wrong order must not cost a teacher a text file.
-        if (info.size() != ConfigFileSize)
+        // Arguments given in the wrong order must not cost a teacher a text
+        // file or anything else; a damaged configuration file may be replaced.
+        const ReadResult old = readWholeFile(path);
+        if (old.bytes && !old.bytes->isEmpty() && !old.bytes->contains('\0'))
+            return fail(QStringLiteral("%1 съществува и е текстов файл, не конфигурационен; няма да бъде заменен").arg(shown(path)));
+        if (info.size() != ConfigFileSize && info.suffix().compare(QStringLiteral("ufg"), Qt::CaseInsensitive) != 0)
             return fail(QStringLiteral("%1 съществува и не е конфигурационен файл (%2 байта); няма да бъде заменен")
                             .arg(shown(path))
                             .arg(info.size()));
-        const ReadResult old = readWholeFile(path);
-        if (old.bytes && !looksLikeConfigFile(*old.bytes))
-            return fail(QStringLiteral("%1 съществува и е текстов файл, не конфигурационен; няма да бъде заменен").arg(shown(path)));
     }
     if (!folder.isWritable()) return fail(QStringLiteral("нямате право да пишете в папката %1").arg(shown(info.absolutePath())));
     QSaveFile out(path);

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -51,6 +52,18 @@ public:
 QLabel* wrapped(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
+    return label;
+}
+
+// The label names its control for the keyboard (Alt and the letter) and
+// for a screen reader, with the text a person sees.
+QLabel* labelFor(const QString& text, QWidget* control, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(control);
+    QString seen = text;
+    seen.remove(QLatin1Char('&'));
+    if (seen.endsWith(QLatin1Char(':'))) seen.chop(1);
+    control->setAccessibleName(seen);
     return label;
 }
 
@@ -129,11 +142,16 @@ void SetupWindow::buildMenu() {
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Изход"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // F10 opens the menu, as in other desktop programs.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this, file] { menuBar()->setActiveAction(file->menuAction()); });
 }
 
 QWidget* SetupWindow::buildSwitchesPage() {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
+    // Tab goes to the switches themselves; the area follows them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(wrapped(QStringLiteral("Всеки ключ включва или изключва една възможност на урока. "
@@ -191,10 +209,8 @@ QWidget* SetupWindow::buildProblemsPage() {
     m_kept->setRange(0, maxKept(m_document.facts()));
     m_listed = new QSpinBox(page);
     m_listed->setObjectName(QStringLiteral("listed"));
-    auto* keptLabel = new QLabel(QStringLiteral("Задачи в у&рока:"), page);
-    keptLabel->setBuddy(m_kept);
-    auto* listedLabel = new QLabel(QStringLiteral("От тях в основния &списък (другите са в „Допълнително“):"), page);
-    listedLabel->setBuddy(m_listed);
+    auto* keptLabel = labelFor(QStringLiteral("Задачи в у&рока:"), m_kept, page);
+    auto* listedLabel = labelFor(QStringLiteral("От тях в основния &списък (другите са в „Допълнително“):"), m_listed, page);
     form->addRow(keptLabel, m_kept);
     form->addRow(listedLabel, m_listed);
     layout->addLayout(form);
@@ -209,10 +225,9 @@ QWidget* SetupWindow::buildProblemsPage() {
         page));
     m_hintNote = wrapped(QString(), page);
     layout->addWidget(m_hintNote);
-    auto* tableLabel = new QLabel(QStringLiteral("&Таблица на задачите:"), page);
     m_problems = table(new ProblemTableModel(m_document, page), page);
     m_problems->setObjectName(QStringLiteral("problems"));
-    tableLabel->setBuddy(m_problems);
+    auto* tableLabel = labelFor(QStringLiteral("&Таблица на задачите:"), m_problems, page);
     layout->addWidget(tableLabel);
     layout->addWidget(m_problems, 1);
     return page;
@@ -227,12 +242,11 @@ QWidget* SetupWindow::buildPlanPage() {
                        "в секунди и програмата избира скоростта, която дава най-близкото възможно време; или "
                        "задайте скоростта пряко."),
         page));
-    auto* tableLabel = new QLabel(QStringLiteral("&Точки от плана:"), page);
     m_points = table(new PointTableModel(m_document, page), page);
     m_points->setObjectName(QStringLiteral("points"));
     m_points->horizontalHeader()->setStretchLastSection(false);
     m_points->horizontalHeader()->setSectionResizeMode(PointTableModel::Title, QHeaderView::Stretch);
-    tableLabel->setBuddy(m_points);
+    auto* tableLabel = labelFor(QStringLiteral("&Точки от плана:"), m_points, page);
     layout->addWidget(tableLabel);
     layout->addWidget(m_points, 1);
     m_planTotal = wrapped(QString(), page);
@@ -262,12 +276,9 @@ QWidget* SetupWindow::buildVersionPage() {
     m_caption->setObjectName(QStringLiteral("caption"));
     m_caption->setReadOnly(true);
     m_caption->setMinimumWidth(640);
-    auto* versionLabel = new QLabel(QStringLiteral("Вер&сия:"), page);
-    versionLabel->setBuddy(m_version);
-    auto* dateLabel = new QLabel(QStringLiteral("&Дата на издаване:"), page);
-    dateLabel->setBuddy(m_date);
-    auto* captionLabel = new QLabel(QStringLiteral("За&главие на прозореца на урока:"), page);
-    captionLabel->setBuddy(m_caption);
+    auto* versionLabel = labelFor(QStringLiteral("Вер&сия:"), m_version, page);
+    auto* dateLabel = labelFor(QStringLiteral("&Дата на издаване:"), m_date, page);
+    auto* captionLabel = labelFor(QStringLiteral("За&главие на прозореца на урока:"), m_caption, page);
     form->addRow(versionLabel, m_version);
     form->addRow(dateLabel, m_date);
     form->addRow(captionLabel, m_caption);
