@@ -1,6 +1,9 @@
 #pragma once
 // A small lesson for the setup tool's tests and a complete configuration of
 // it, so that each test changes only what it is about.
+#include <QFile>
+#include <gtest/gtest.h>
+
 #include "services/ConfigFile.h"
 #include "services/ConfigSettings.h"
 #include "services/SettingsMeaning.h"
@@ -36,6 +39,17 @@ inline ConfigFile smallConfig() {
     }
     for (int p = 1; p <= 3; ++p) f.record(5).Values[size_t(p - 1)] = 50;
     return f;
+}
+
+inline QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
 }  // namespace setor::test

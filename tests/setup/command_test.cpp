@@ -8,8 +8,10 @@
 
 #include "SetupCommands.h"
 #include "SetupFiles.h"
+#include "setup/SetupFixture.h"
 
 using namespace setor;
+using namespace setor::test;
 
 namespace {
 
@@ -23,17 +25,6 @@ struct Command {
     int code = 0;
     QString out, err;
 };
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // No English from the system and no raw bytes reach the teacher.
 void expectReadable(const QString& message) {

@@ -4,33 +4,36 @@
 
 namespace setor {
 
-namespace {
-// An edited value outside its limits is refused, never bent into them.
-bool inLimits(const QAbstractItemModel& model, const QModelIndex& index, const QVariant& value, int* out) {
+DocumentTableModel::DocumentTableModel(SetupDocument& document, int columns, QObject* parent)
+    : QAbstractTableModel(parent), m_document(document), m_columns(columns) {
+    connect(&document, &SetupDocument::changed, this, [this] {
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+}
+
+int DocumentTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_columns; }
+
+Qt::ItemFlags DocumentTableModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+    return editable(index) ? base | Qt::ItemIsEditable : base;
+}
+
+bool DocumentTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     bool ok = false;
     const int v = value.toInt(&ok);
-    if (!ok || v < model.data(index, MinimumRole).toInt() || v > model.data(index, MaximumRole).toInt()) return false;
-    *out = v;
+    if (role != Qt::EditRole || !ok || !editable(index) || v < data(index, MinimumRole).toInt() ||
+        v > data(index, MaximumRole).toInt())
+        return false;
+    store(index, v);
     return true;
 }
 
-void refreshOn(QAbstractTableModel* model, SetupDocument& document) {
-    QObject::connect(&document, &SetupDocument::changed, model, [model] {
-        Q_EMIT model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
-    });
-}
-}  // namespace
-
 ProblemTableModel::ProblemTableModel(SetupDocument& document, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document) {
-    refreshOn(this, document);
-}
+    : DocumentTableModel(document, ColumnCount, parent) {}
 
 int ProblemTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_document.facts().configuredProblems();
 }
-
-int ProblemTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant ProblemTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
@@ -67,32 +70,21 @@ QVariant ProblemTableModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-Qt::ItemFlags ProblemTableModel::flags(const QModelIndex& index) const {
-    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
-    const int c = index.column();
-    return c == Level || c == HintDelay || c == Budget ? base | Qt::ItemIsEditable : base;
+bool ProblemTableModel::editable(const QModelIndex& index) const {
+    return index.column() == Level || index.column() == HintDelay || index.column() == Budget;
 }
 
-bool ProblemTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    int v = 0;
-    if (role != Qt::EditRole || !inLimits(*this, index, value, &v)) return false;
+void ProblemTableModel::store(const QModelIndex& index, int value) {
     const int k = index.row() + 1;
-    switch (index.column()) {
-    case Level: m_document.setLevel(k, v); return true;
-    case HintDelay: m_document.setHintDelay(k, v); return true;
-    case Budget: m_document.setBudget(k, v); return true;
-    }
-    return false;
+    if (index.column() == Level) m_document.setLevel(k, value);
+    else if (index.column() == HintDelay) m_document.setHintDelay(k, value);
+    else m_document.setBudget(k, value);
 }
 
 PointTableModel::PointTableModel(SetupDocument& document, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document) {
-    refreshOn(this, document);
-}
+    : DocumentTableModel(document, ColumnCount, parent) {}
 
 int PointTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_document.facts().points(); }
-
-int PointTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant PointTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
@@ -125,19 +117,13 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-Qt::ItemFlags PointTableModel::flags(const QModelIndex& index) const {
-    const Qt::ItemFlags base = QAbstractTableModel::flags(index);
-    const bool editable = (index.column() == Rate || index.column() == Seconds) && m_document.pointEditable(index.row() + 1);
-    return editable ? base | Qt::ItemIsEditable : base;
+bool PointTableModel::editable(const QModelIndex& index) const {
+    return (index.column() == Rate || index.column() == Seconds) && m_document.pointEditable(index.row() + 1);
 }
 
-bool PointTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    int v = 0;
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !inLimits(*this, index, value, &v)) return false;
-    const int k = index.row() + 1;
-    if (index.column() == Rate) m_document.setPointRate(k, v);
-    else m_document.setPointSeconds(k, v);
-    return true;
+void PointTableModel::store(const QModelIndex& index, int value) {
+    if (index.column() == Rate) m_document.setPointRate(index.row() + 1, value);
+    else m_document.setPointSeconds(index.row() + 1, value);
 }
 
 }  // namespace setor
