@@ -54,7 +54,7 @@ namespace {
 const char* const kInformationPairs =
     "Ключове 19 до 23 забраняват по две точки от „Информация за урока“; точка, управлявана от два ключа, "
     "е достъпна само когато и двата са включени.";
-const char* const kTasksMenu = "Заедно с ключ 13 или 16 определя кога се отваря „Задачи/Речник“.";
+const char* const kTasksMenu = "Ключове 13 и 16 заедно определят кога се отваря „Задачи/Речник“.";
 }  // namespace
 
 const std::vector<SwitchInfo>& lessonSwitches() {

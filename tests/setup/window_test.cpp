@@ -176,15 +176,23 @@ TEST(SetupWindowPages, EveryControlIsNamedAsSeenAndReachedWithTab) {
         }
         EXPECT_EQ(met.size(), controls.size()) << "page " << page;
     }
-    // The tabs say what they are; F10 opens the menu.
+    // The tabs say what they are; F10, and Alt alone, open the menu.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(s.window.pages()->tabBar());
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->child(1)->text(QAccessible::Name), QStringLiteral("Задачи"));
-    QTest::keyClick(&s.window, Qt::Key_F10);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->title(), QStringLiteral("&Файл"));
-    QTest::keyClick(menu, Qt::Key_Escape);
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {
+        // Offscreen, a closed popup leaves no window active.
+        QApplication::setActiveWindow(&s.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << key;
+        EXPECT_EQ(menu->title(), QStringLiteral("&Файл"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
 }
 
 TEST(SetupWindowSaving, LeavingWithUnsavedChangesAsksFirst) {
