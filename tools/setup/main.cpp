@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     }
     if (!screenAvailable()) {
         QCoreApplication app(argc, argv);
-        QTextStream out(stdout), err(stderr);
+        QTextStream err(stderr);
         err << QStringLiteral("setor-setup: няма графичен екран за прозореца „Настройка на урока“; от командния ред:\n");
         runSetupCommand({QStringLiteral("help")}, err, err);
         return 2;
