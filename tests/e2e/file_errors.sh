@@ -6,19 +6,17 @@ source "$(dirname "$0")/lib/common.bash"
 [ "$(id -u)" = 0 ] || skip "mounting a read-only folder and a tiny disk needs root"
 start_x
 
-MENU_SAVE=449; ANSWER_X=200; ANSWER_Y=470
-
 open_problems() {
-  wait_window "Сетор - урочно съдържание" 30 >/dev/null
-  menu_pick 256
-  wait_window "^Ведан - задачи [+] речник$" 10 >/dev/null
+  wait_window "$LESSON_WINDOW" 30 >/dev/null
+  menu_pick "$LESSON_WINDOW" "Задачи/Речник"
+  wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
 }
+save_answer() { menu_pick "$PROBLEMS_WINDOW" "Запис" "Запис само решение"; }
 
 # Saving fails with a box that names the file; the program goes on.
 expect_save_refused() {
-  menu_pick $MENU_SAVE 2
-  local box
-  box=$(wait_window "^Електронен урок$" 10)
+  save_answer
+  wait_window "$QUESTION_WINDOW" 10 >/dev/null
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
   answer_box Return
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after the message"
@@ -39,14 +37,14 @@ MOUNTS+=("$LESSON")
 mount -o remount,bind,ro "$LESSON" || skip "read-only remounts are not allowed here"
 start_setor
 open_problems
-click_at $ANSWER_X $ANSWER_Y
+click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 20 'int a[3][4];'
 expect_save_refused
 no_partial_files 'MASIVI2D\.UFG'
 # Leaving: the log goes to the user's documents, and the program ends.
-menu_pick 73
-wait_window "Сетор - урочно съдържание" 10 >/dev/null
-menu_pick 28
+menu_pick "$PROBLEMS_WINDOW" "Връщане към урока"
+wait_window "$LESSON_WINDOW" 10 >/dev/null
+menu_pick "$LESSON_WINDOW" "Изход"
 answer_box y
 answer_box Return
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
@@ -70,14 +68,14 @@ rmdir "$LESSON/lost+found" 2>/dev/null || true
 configure_with -e 's/^switch 16 0/switch 16 1/'
 start_setor
 open_problems
-click_at $ANSWER_X $ANSWER_Y
+click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 20 's=0;'
-menu_pick $MENU_SAVE 2
+save_answer
 cp1251 's=0;' > "$WORK/first.expected"
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/first.expected"
 dd if=/dev/zero of="$LESSON/fill" bs=1k status=none 2>/dev/null || true
 sync
-click_at $ANSWER_X $ANSWER_Y
+click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 5 ' for (int i = 0; i < n; i++) for (int j = 0; j < m; j++) s += a[i][j];'
 expect_save_refused
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/first.expected"
