@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +29,7 @@
 #include "SetupFiles.h"
 #include "SetupTables.h"
 #include "SetupWindow.h"
+#include "qt/Keyboard.h"
 
 using namespace setor;
 
@@ -176,22 +176,22 @@ TEST(SetupWindowPages, EveryControlIsNamedAsSeenAndReachedWithTab) {
         }
         EXPECT_EQ(met.size(), controls.size()) << "page " << page;
     }
-    // The tabs say what they are; F10, and Alt alone, open the menu.
+    // The tabs say what they are; F10, and Alt alone, go to the menu.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(s.window.pages()->tabBar());
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->child(1)->text(QAccessible::Name), QStringLiteral("Задачи"));
+    installMenuKeys();  // as main does
+    QMenuBar* menuBar = s.window.menuBar();
     for (Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {
-        // Offscreen, a closed popup leaves no window active.
         QApplication::setActiveWindow(&s.window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s.window));
+        s.window.pages()->tabBar()->setFocus();
+        ASSERT_EQ(menuBar->activeAction(), nullptr);
         QTest::keyClick(QApplication::focusWidget(), key);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu) << key;
-        EXPECT_EQ(menu->title(), QStringLiteral("&Файл"));
-        QTest::keyClick(menu, Qt::Key_Escape);
-        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_NE(menuBar->activeAction(), nullptr) << key;
+        EXPECT_EQ(menuBar->activeAction()->text(), QStringLiteral("&Файл"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
 }
 

@@ -1,8 +1,6 @@
 #include "SetupWindow.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -21,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -144,11 +141,7 @@ void SetupWindow::buildMenu() {
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Изход"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // F10 opens the menu, as in other desktop programs.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, &SetupWindow::openMenu);
-    // So does Alt pressed and released alone, whatever the style says.
-    qApp->installEventFilter(this);
+
 }
 
 QWidget* SetupWindow::buildSwitchesPage() {
@@ -433,24 +426,6 @@ void SetupWindow::chooseAndSaveAs() {
         this, QStringLiteral("Запис като"), m_document.path(),
         QStringLiteral("Конфигурационен файл на урока (*.UFG *.ufg)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty()) saveAs(path);
-}
-
-void SetupWindow::openMenu() { menuBar()->setActiveAction(menuBar()->actions().value(0)); }
-
-bool SetupWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        m_altAlone = key->key() == Qt::Key_Alt && isActiveWindow() && !QApplication::activePopupWidget();
-    } else if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
-        if (m_altAlone && isActiveWindow() && !QApplication::activePopupWidget()) {
-            m_altAlone = false;
-            openMenu();
-            return true;
-        }
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        m_altAlone = false;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void SetupWindow::closeEvent(QCloseEvent* event) {

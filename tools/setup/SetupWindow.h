@@ -36,7 +36,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildSwitchesPage();
@@ -50,7 +49,6 @@ private:
     void chooseAndOpen();
     void chooseAndSaveAs();
     void warn(const QString& text);
-    void openMenu();
 
     SetupDocument& m_document;
     QTabWidget* m_pages = nullptr;
@@ -68,7 +66,6 @@ private:
     QDateEdit* m_date = nullptr;
     QLineEdit* m_caption = nullptr;
     QLabel* m_fileLabel = nullptr;
-    bool m_altAlone = false;  // Alt pressed with no other key yet
 };
 
 }  // namespace setor

@@ -10,6 +10,7 @@
 #include "SetupDocument.h"
 #include "SetupFiles.h"
 #include "SetupWindow.h"
+#include "qt/Keyboard.h"
 #include "qt/QtTranslation.h"
 
 using namespace setor;
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     installBulgarianQtTexts(app);
+    installMenuKeys();
     QString problem;
     const std::optional<ConfigFile> defaults = classroomDefaults(&problem);
     if (!defaults) {
