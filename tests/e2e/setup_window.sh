@@ -46,7 +46,8 @@ wait_exit
 # 2. On that file, by the keyboard: page "Задачи" (Alt+З), the table (Alt+Т),
 # problem 16's level (third column, sixteenth row), F2 to edit.
 cp "$LESSON/MASIVI2D.UFG" "$WORK/before.UFG"
-level3_before=$("$SETUP_BIN" show "$WORK/before.UFG" | grep -c '^problem .* level 3 ')
+before=$("$SETUP_BIN" show "$WORK/before.UFG")
+grep -q '^problem 16 level [12] ' <<<"$before" || fail "problem 16 was already at level 3"
 start_setup
 keys alt+Cyrillic_ze alt+Cyrillic_te
 wait_focus "table|Таблица на задачите"
@@ -58,7 +59,7 @@ keys ctrl+s ctrl+q
 wait_exit
 shown=$("$SETUP_BIN" show "$LESSON/MASIVI2D.UFG")
 grep -q '^problem 16 level 3 ' <<<"$shown" || { grep '^problem 1[5-7] ' <<<"$shown"; fail "problem 16 is not at level 3"; }
-"$SETUP_BIN" show "$WORK/before.UFG" | grep -q '^problem 16 level [12] ' || fail "problem 16 was already at level 3"
 # Only that value changed.
-[ "$(grep -c '^problem .* level 3 ' <<<"$shown")" -eq $((level3_before + 1)) ] || fail "another level changed"
+[ "$(grep -c '^problem .* level 3 ' <<<"$shown")" -eq $(($(grep -c '^problem .* level 3 ' <<<"$before") + 1)) ] ||
+  fail "another level changed"
 echo "PASS"

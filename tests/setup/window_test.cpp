@@ -145,9 +145,14 @@ TEST(SetupWindowPages, ShowAndEditTheDocument) {
     EXPECT_EQ(points->model()->data(points->model()->index(0, PointTableModel::Rate)).toInt(), 5);
     EXPECT_TRUE(s.find<QLabel>(QStringLiteral("planTotal"))->text().contains(QStringLiteral("от 45 мин на урока")));
 
-    // "Версия": the caption as the lesson will show it.
+    // "Версия": the caption as the lesson will show it; a comma typed is a period.
     s.find<QDateEdit>(QStringLiteral("date"))->setDate(QDate(2027, 1, 31));
-    EXPECT_TRUE(s.find<QLineEdit>(QStringLiteral("caption"))->text().endsWith(QStringLiteral("Версия  1 от  20270131")));
+    auto* version = s.find<QAbstractSpinBox>(QStringLiteral("version"));
+    version->selectAll();
+    QTest::keyClicks(version, QStringLiteral("1,05"));
+    QTest::keyClick(version, Qt::Key_Return);
+    EXPECT_EQ(s.document.version(), 105);
+    EXPECT_TRUE(s.find<QLineEdit>(QStringLiteral("caption"))->text().endsWith(QStringLiteral("Версия  1.05 от  20270131")));
     EXPECT_TRUE(s.window.isWindowModified());
 }
 

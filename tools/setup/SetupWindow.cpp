@@ -81,6 +81,21 @@ QTableView* table(QAbstractItemModel* model, QWidget* parent) {
     return view;
 }
 
+// The caption writes the version with a period; a comma typed as in
+// Bulgarian is taken as one.
+class VersionSpinBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    QValidator::State validate(QString& text, int& pos) const override {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::validate(text, pos);
+    }
+    double valueFromText(const QString& text) const override {
+        QString period = text;
+        return QDoubleSpinBox::valueFromText(period.replace(QLatin1Char(','), QLatin1Char('.')));
+    }
+};
+
 // Yes/No/Cancel style questions with Bulgarian buttons whatever Qt's catalogue holds.
 int ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
         std::initializer_list<std::pair<QString, QMessageBox::ButtonRole>> buttons, int defaultButton, int escapeButton) {
@@ -257,9 +272,8 @@ QWidget* SetupWindow::buildVersionPage() {
     auto* layout = new QVBoxLayout(page);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_version = new QDoubleSpinBox(page);
+    m_version = new VersionSpinBox(page);
     m_version->setObjectName(QStringLiteral("version"));
-    // The caption writes the version with a period.
     m_version->setLocale(QLocale::c());
     m_version->setDecimals(2);
     m_version->setRange(0, std::numeric_limits<int32_t>::max() / 100.0);
