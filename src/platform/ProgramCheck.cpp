@@ -53,8 +53,8 @@ void setLimit(int resource, rlim_t soft, rlim_t hard) {
 // rather than closing them keeps the descriptor through which the process
 // launcher reports a failed start.
 void closeInheritedFilesOnExec() {
-#if defined(Q_OS_LINUX) && defined(SYS_close_range) && defined(CLOSE_RANGE_CLOEXEC)
-    if (syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) == 0) return;
+#if defined(Q_OS_LINUX) && defined(__NR_close_range) && defined(CLOSE_RANGE_CLOEXEC)
+    if (syscall(__NR_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) == 0) return;
 #endif
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
