@@ -39,12 +39,11 @@ TEST(DeliveredLessonCheck, EveryAuthorsSolutionPassesAllItsTests) {
 }
 
 // The wrong variants kept beside a problem's tests are typical mistakes; the
-// first of them is checked here. Without one, a program that prints nothing
-// stands in.
+// first of them is checked here.
 TEST(DeliveredLessonCheck, WrongProgramPassesFewerTests) {
     if (findCompiler().isEmpty()) GTEST_SKIP() << "no C++ compiler on this machine";
-    int problem = 1;
-    QString program = QStringLiteral("int main() {}\r\n");
+    int problem = 0;
+    QString program;
     const QDir samples(QStringLiteral(SETOR_SOURCE_DIR "/content-samples"));
     for (const QString& folder : samples.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QStringList wrong = QDir(samples.filePath(folder)).entryList({QStringLiteral("wrong_*.cpp")}, QDir::Files, QDir::Name);
@@ -56,6 +55,7 @@ TEST(DeliveredLessonCheck, WrongProgramPassesFewerTests) {
         std::cout << "checking " << folder.toStdString() << "/" << wrong.first().toStdString() << "\n";
         break;
     }
+    ASSERT_GT(problem, 0) << "no wrong_K.cpp in " << samples.path().toStdString();
     CheckedLesson lesson;
     lesson.choose(problem);
     const int n = int(lesson.app.problemTests().of(problem).size());
