@@ -324,6 +324,44 @@ TEST(ProblemLists, LevelAndTypeRowsChooseTheirProblem) {
     }
 }
 
+// A choice in the times-and-types window is a choice in the problem list: a
+// different problem starts its own budget, the current one and "No" keep the
+// countdown where it stood.
+TEST(ProblemLists, ChoiceThereCountsTheChosenProblemsOwnTime) {
+    const struct {
+        const char* what;
+        int firstBudget;   // 3: problem 1's time runs out before the choice
+        int row;           // chosen in the difficulty list
+        int answer;        // to "Да премина ли към друга задача?"; 0: not asked
+        int shown;         // problem shown afterwards
+        double remaining;  // its time left right after the choice
+    } cases[] = {
+        {"another problem", 20, 1, MsgYes, 2, 50},
+        {"another problem after a time-out", 3, 1, MsgYes, 2, 50},
+        {"the current problem", 20, 0, 0, 1, 16},
+        {"No to the switch", 20, 1, MsgNo, 1, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProblemRun p({{.budget = c.firstBudget, .hint = 100}, {.budget = 50, .hint = 100}});
+        p.open();
+        p.ticks(40);
+        p.n().mnu_Tip_Wid->click();
+        if (c.answer) p.boxes().setNextAnswer(c.answer);
+        p.run->app.kelo_Glos().Wremena(3).setListIndex(c.row);
+        EXPECT_EQ(p.boxes().shown.size(), c.answer ? 1u : 0u);
+        EXPECT_EQ(p.n().Current_Problem, c.shown);
+        EXPECT_EQ(p.n().List_Un(1).listIndex(), c.shown - 1);
+        EXPECT_EQ(p.k().List_Ur(1).list(2), QString::number(c.shown));
+        EXPECT_NEAR(p.n().Remaining_Time, c.remaining, 1e-9);
+        // The chosen problem counts down; its budget is not taken away.
+        p.ticks(1);
+        EXPECT_FALSE(p.n().Text_Un(0).locked());
+        EXPECT_NEAR(p.n().Remaining_Time, c.remaining - 0.1, 1e-9);
+        EXPECT_EQ(p.store().Kelo_Glos.Wremena(1).row(c.shown), QString::number(c.shown == 1 ? c.firstBudget : 50));
+    }
+}
+
 TEST(ProblemLists, EmptyLevelRowLeavesTwoSpaces) {
     ProblemRun p(plain(1), [](ContentStore& s) { s.Kelo_Glos.Wremena(4).setRow(1, QString()); });
     p.n().mnu_Tip_Wid->click();
