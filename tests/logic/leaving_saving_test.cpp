@@ -49,6 +49,16 @@ TEST(Exit, LogListsAnswersLongerThanFiveCharacters) {
     EXPECT_EQ(l.files().files.value(QStringLiteral("OTGOVORI_TEKST.TXT")), expected);
 }
 
+TEST(Exit, AnswerInARowPastTheKeptProblemsStaysOutOfTheLog) {
+    Leaving l;  // eight kept problems
+    l.answer(8, QStringLiteral("последна задача"));
+    l.answer(9, QStringLiteral("ред след задачите"));
+    l.answer(97, QStringLiteral("последен ред на списъка"));
+    EXPECT_TRUE(l.exitWith(MsgYes));
+    EXPECT_EQ(l.files().files.value(QStringLiteral("OTGOVORI_TEKST.TXT")),
+              cp(kHeading + QStringLiteral("Задача  8\r\nпоследна задача\r\n")));
+}
+
 TEST(Exit, SwitchesAndDriveDecideWhetherAndWhereTheLogGoes) {
     const struct {
         int s12, s31, drive;
