@@ -64,13 +64,14 @@ void reportLogMoved(Services& services, const FileError& lessonFolder, const QSt
 }
 
 QString askLeaveWithoutLog(Services& services, const FileError& lessonFolder, const FileError* fallback) {
-    QStringList lines{QStringLiteral("Дневникът с отговорите не може да бъде записан нито в папката на урока:")};
+    QStringList lines{QStringLiteral("Дневникът с отговорите не може да бъде записан."),
+                      QStringLiteral("В папката на урока:")};
     lines += whereAndWhy(lessonFolder);
     if (fallback) {
-        lines += QStringLiteral("нито в папката на потребителя:");
+        lines += QStringLiteral("В папката на потребителя:");
         lines += whereAndWhy(*fallback);
     } else {
-        lines += QStringLiteral("а потребителят няма своя папка, в която да бъде записан.");
+        lines += QStringLiteral("Потребителят няма своя папка, в която да бъде записан.");
     }
     lines += QStringLiteral("Докато урокът е отворен, всички отговори се пазят.");
     lines += QStringLiteral("Желаете ли изход от урока без дневника?");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saving into a read-only lesson folder and onto a full disk: a clear message,
 # no crash, no partial file, earlier files unchanged; an answers log that the
-# folder refuses goes to the user's documents, and the message says where.
+# folder refuses goes to the user's documents, and the message says where;
+# a log that can go nowhere leaves the choice to stay or leave with the user.
 source "$(dirname "$0")/lib/common.bash"
 [ "$(id -u)" = 0 ] || skip "mounting a read-only folder and a tiny disk needs root"
 start_x
@@ -47,7 +48,7 @@ no_partial_files 'MASIVI2D\.UFG'
 menu_pick 73
 wait_window "Сетор - урочно съдържание" 10 >/dev/null
 menu_pick 28
-answer_box y
+answer_box alt+Cyrillic_de  # "Да"
 answer_box Return
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
@@ -55,11 +56,37 @@ log=$(ls "$WORK"/home/Documents/OTGOVORI*.TXT "$WORK"/home/OTGOVORI*.TXT 2>/dev/
 [ -n "$log" ] || fail "the answers log was kept nowhere"
 printf 'Има въведен текст по следните задачи:\r\nЗадача  1\r\nint a[3][4];\r\n' | iconv -f UTF-8 -t WINDOWS-1251 > "$WORK/log.expected"
 assert_file_bytes "$log" "$WORK/log.expected"
+
+# 2. Neither the lesson folder nor the user's own folder takes the log: the
+# box says so and asks; No, the default, keeps the lesson open, Yes ends it.
+rm -f "$WORK"/home/Documents/OTGOVORI*.TXT "$WORK"/home/OTGOVORI*.TXT
+mount --bind "$WORK/home" "$WORK/home" || skip "bind mounts are not allowed here"
+MOUNTS+=("$WORK/home")
+mount -o remount,bind,ro "$WORK/home" || skip "read-only remounts are not allowed here"
+start_setor
+open_problems
+click_at $ANSWER_X $ANSWER_Y
+xdotool type --delay 20 'int b[2][2];'
+menu_pick 73
+wait_window "Сетор - урочно съдържание" 10 >/dev/null
+menu_pick 28
+answer_box alt+Cyrillic_de  # "Да"
+answer_box Return
+sleep 1
+kill -0 "$APP_PID" 2>/dev/null || fail "the program ended although the default answer was No"
+wait_window "Сетор - урочно съдържание" 5 >/dev/null
+menu_pick 28
+answer_box alt+Cyrillic_de  # "Да"
+answer_box alt+Cyrillic_de  # "Да"
+for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end after Yes"
+[ -z "$(find "$WORK" -name 'OTGOVORI*' 2>/dev/null)" ] || fail "a log appeared although no folder took it"
+umount "$WORK/home"
 umount "$LESSON"
 MOUNTS=()
 APP_PID=""
 
-# 2. A full disk: a tiny file system of its own.
+# 3. A full disk: a tiny file system of its own.
 rm -rf "$LESSON"
 mkdir -p "$LESSON"
 dd if=/dev/zero of="$WORK/disk.img" bs=1k count=512 status=none

@@ -101,7 +101,7 @@ TEST(Exit, RefusedLogGoesToTheUsersFolderAndSaysWhereAndWhy) {
 // No (the default) keeps the lesson and every answer, Yes leaves without it.
 TEST(Exit, LogThatCanGoNowhereAsksWhetherToLeaveWithoutIt) {
     const QString kNowhere = QStringLiteral(
-        "Дневникът с отговорите не може да бъде записан нито в папката на урока:\r\n"
+        "Дневникът с отговорите не може да бъде записан.\r\nВ папката на урока:\r\n"
         "/lesson/OTGOVORI_TEKST.TXT\r\nПричина: дискът е пълен.\r\n");
     const QString kAsk = QStringLiteral(
         "Докато урокът е отворен, всички отговори се пазят.\r\nЖелаете ли изход от урока без дневника?");
@@ -114,13 +114,13 @@ TEST(Exit, LogThatCanGoNowhereAsksWhetherToLeaveWithoutIt) {
         QString text;
     } cases[] = {
         {"No by default", false, true, 0, false,
-         kNowhere + QStringLiteral("нито в папката на потребителя:\r\n/home/ученик/OTGOVORI_TEKST.TXT\r\n"
+         kNowhere + QStringLiteral("В папката на потребителя:\r\n/home/ученик/OTGOVORI_TEKST.TXT\r\n"
                                    "Причина: няма разрешение за запис.\r\n") + kAsk},
         {"Yes", false, true, MsgYes, true, {}},
         {"close box, No", true, true, MsgNo, false, {}},
         {"close box, Yes", true, true, MsgYes, true, {}},
         {"no folder of the user's own", false, false, MsgNo, false,
-         kNowhere + QStringLiteral("а потребителят няма своя папка, в която да бъде записан.\r\n") + kAsk},
+         kNowhere + QStringLiteral("Потребителят няма своя папка, в която да бъде записан.\r\n") + kAsk},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
