@@ -25,6 +25,35 @@ expect_save_refused() {
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after the message"
 }
 
+# A folder made read-only by a bind mount onto itself.
+mount_read_only() {
+  mount --bind "$1" "$1" || skip "bind mounts are not allowed here"
+  MOUNTS+=("$1")
+  mount -o remount,bind,ro "$1" || skip "read-only remounts are not allowed here"
+}
+
+# Types an answer to problem 1 in a new run.
+start_with_answer() {
+  start_setor
+  open_problems
+  click_at $ANSWER_X $ANSWER_Y
+  xdotool type --delay 20 "$1"
+}
+
+# "Изход" from the problems window: back to the lesson, the menu, and "Да".
+leave() {
+  menu_pick 73
+  wait_window "Сетор - урочно съдържание" 10 >/dev/null
+  menu_pick 28
+  answer_box alt+Cyrillic_de  # "Да"
+}
+
+expect_ended() {
+  for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP_PID" 2>/dev/null && fail "$1"
+  APP_PID=""
+}
+
 no_partial_files() {
   local extra
   extra=$(ls -A "$LESSON" | grep -vxE "$1" || true)
@@ -35,23 +64,14 @@ no_partial_files() {
 make_lesson
 configure_with -e 's/^switch 16 0/switch 16 1/'
 mkdir -p "$WORK/home"
-mount --bind "$LESSON" "$LESSON" || skip "bind mounts are not allowed here"
-MOUNTS+=("$LESSON")
-mount -o remount,bind,ro "$LESSON" || skip "read-only remounts are not allowed here"
-start_setor
-open_problems
-click_at $ANSWER_X $ANSWER_Y
-xdotool type --delay 20 'int a[3][4];'
+mount_read_only "$LESSON"
+start_with_answer 'int a[3][4];'
 expect_save_refused
 no_partial_files 'MASIVI2D\.UFG'
 # Leaving: the log goes to the user's documents, and the program ends.
-menu_pick 73
-wait_window "Сетор - урочно съдържание" 10 >/dev/null
-menu_pick 28
-answer_box alt+Cyrillic_de  # "Да"
+leave
 answer_box Return
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+expect_ended "the program did not end"
 log=$(ls "$WORK"/home/Documents/OTGOVORI*.TXT "$WORK"/home/OTGOVORI*.TXT 2>/dev/null | head -1 || true)
 [ -n "$log" ] || fail "the answers log was kept nowhere"
 printf 'Има въведен текст по следните задачи:\r\nЗадача  1\r\nint a[3][4];\r\n' | iconv -f UTF-8 -t WINDOWS-1251 > "$WORK/log.expected"
@@ -60,31 +80,21 @@ assert_file_bytes "$log" "$WORK/log.expected"
 # 2. Neither the lesson folder nor the user's own folder takes the log: the
 # box says so and asks; No, the default, keeps the lesson open, Yes ends it.
 rm -f "$WORK"/home/Documents/OTGOVORI*.TXT "$WORK"/home/OTGOVORI*.TXT
-mount --bind "$WORK/home" "$WORK/home" || skip "bind mounts are not allowed here"
-MOUNTS+=("$WORK/home")
-mount -o remount,bind,ro "$WORK/home" || skip "read-only remounts are not allowed here"
-start_setor
-open_problems
-click_at $ANSWER_X $ANSWER_Y
-xdotool type --delay 20 'int b[2][2];'
-menu_pick 73
-wait_window "Сетор - урочно съдържание" 10 >/dev/null
-menu_pick 28
-answer_box alt+Cyrillic_de  # "Да"
+mount_read_only "$WORK/home"
+start_with_answer 'int b[2][2];'
+leave
 answer_box Return
 sleep 1
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended although the default answer was No"
 wait_window "Сетор - урочно съдържание" 5 >/dev/null
 menu_pick 28
 answer_box alt+Cyrillic_de  # "Да"
-answer_box alt+Cyrillic_de  # "Да"
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end after Yes"
+answer_box alt+Cyrillic_de  # "Да", without the log
+expect_ended "the program did not end after Yes"
 [ -z "$(find "$WORK" -name 'OTGOVORI*' 2>/dev/null)" ] || fail "a log appeared although no folder took it"
 umount "$WORK/home"
 umount "$LESSON"
 MOUNTS=()
-APP_PID=""
 
 # 3. A full disk: a tiny file system of its own.
 rm -rf "$LESSON"
@@ -95,10 +105,7 @@ mount -o loop "$WORK/disk.img" "$LESSON" || skip "loop mounts are not allowed he
 MOUNTS+=("$LESSON")
 rmdir "$LESSON/lost+found" 2>/dev/null || true
 configure_with -e 's/^switch 16 0/switch 16 1/'
-start_setor
-open_problems
-click_at $ANSWER_X $ANSWER_Y
-xdotool type --delay 20 's=0;'
+start_with_answer 's=0;'
 menu_pick $MENU_SAVE 2
 cp1251 's=0;' > "$WORK/first.expected"
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/first.expected"

@@ -60,14 +60,14 @@ assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/answer1.expected"
 
 # Problem 2, with Yes, and its answer.
 click_at $LIST_X $((LIST_ROW0 + 18))
-answer_box y
+answer_box alt+Cyrillic_de
 click_at $ANSWER_X $ANSWER_Y
 xdotool type --delay 30 'sum += a[i][j];'
 # Down to problem 7 by the keyboard, one question a row.
 click_at $LIST_X $((LIST_ROW0 + 18))
 for _ in 1 2 3 4 5; do
   xdotool key Down
-  answer_box y
+  answer_box alt+Cyrillic_de
 done
 click_at $ANSWER_X $ANSWER_Y
 xdotool type --delay 30 'cout << a[2][3];'
@@ -79,7 +79,7 @@ assert_file_bytes "$LESSON/MASIVI2D_07.TXT" "$WORK/answer7.expected"
 menu_pick $MENU_BACK
 wait_window "Сетор - урочно съдържание" 10 >/dev/null
 menu_pick 28
-answer_box y
+answer_box alt+Cyrillic_de
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
 printf 'Има въведен текст по следните задачи:\r\nЗадача  2\r\nsum += a[i][j];\r\nЗадача  7\r\ncout << a[2][3];\r\n' |
