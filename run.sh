@@ -11,5 +11,6 @@ cmake --build "$build" -j2
 # The lesson folder holds the program and what it reads beside it.
 lesson="${SETOR_LESSON_DIR:-$here/lesson}"
 "$here/scripts/prepare-lesson.sh" "$build" "$lesson"
+echo "The lesson folder is $lesson: the configuration file MASIVI2D.UFG, the answers log and the saved solutions are there."
 cd "$lesson"
 exec ./setor

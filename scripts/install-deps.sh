@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its tools and its tests need.
-# Runs apt-get update once, and only when something is missing.
+# Installs the Debian packages that building and running the lesson need;
+# with --package also what building the Debian package needs, with --tests
+# that and what the tests need. Runs apt-get update once, and only when
+# something is missing.
+#   scripts/install-deps.sh              ./run.sh
+#   scripts/install-deps.sh --package    scripts/package.sh
+#   scripts/install-deps.sh --tests      ./test.sh
 set -euo pipefail
 
+# Building and running.
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-qpa-plugins
-  libgtest-dev googletest
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
+)
+
+# Building the Debian package.
+package_packages=(dpkg-dev)
+
+# The tests, the package's checks among them.
+test_packages=(
+  desktop-file-utils appstream
+  libgtest-dev googletest
   xvfb xdotool x11-utils xclip imagemagick openbox
   dbus-x11 at-spi2-core python3-pyatspi
 )
+
+case "${1:-}" in
+  "") ;;
+  --package) packages+=("${package_packages[@]}") ;;
+  --tests) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [--package | --tests]" >&2; exit 2 ;;
+esac
 [ "${SETOR_WITH_CLANG:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()

@@ -65,6 +65,7 @@ Kelo::Kelo(App& app) : Form(app, QStringLiteral("Kelo")), m_app(app) {
 
     Picture_Ur.set(0, place(add<PictureBox>(QStringLiteral("Picture_Ur_0")), 150, 2520, 1545, 2160));
     Picture_Ur(0).setBackColor(rgb(128, 0, 0));
+    Picture_Ur(0).setSpokenName(QStringLiteral("Илюстрация към точката"));
 
     for (int i = 0; i < 4; ++i) List_Ur.set(i, add<ListBox>(QStringLiteral("List_Ur_%1").arg(i)));
     place(List_Ur(0), 1150, 1200, 10000, 1200);
@@ -75,6 +76,8 @@ Kelo::Kelo(App& app) : Form(app, QStringLiteral("Kelo")), m_app(app) {
         for (const QString& r : app.store().Kelo.List_Ur(i).rows()) List_Ur(i).addItem(r);
     }
     List_Ur(2).setSorted(true);
+    List_Ur(0).setNameLabel(&Label_U(0));
+    Text_U(0).setNameLabel(&Label_U(3));
 
     const double shapeRects[4][4] = {{11500, 495, 195, 5000}, {11500, 5500, 195, 15},
                                      {360, 7200, 11000, 195}, {360, 7200, 15, 195}};

@@ -9,6 +9,7 @@ Kelo_Gra::Kelo_Gra(App& app) : Form(app, QStringLiteral("Kelo_Gra")) {
     setBorderStyle(BorderStyle::FixedToolWindow);
     setClientSize(3000, 3000);
     Grafika_G.set(0, place(add<PictureBox>(QStringLiteral("Grafika_G_0")), 20, 20, 100, 100));
+    Grafika_G(0).setSpokenName(QStringLiteral("Графика в пълен размер"));
 }
 
 }  // namespace setor

@@ -36,6 +36,8 @@ SETOR_SETTER(setForeColor, m_fore, Colour)
 SETOR_SETTER(setFontName, m_fontName, const QString&)
 SETOR_SETTER(setFontSize, m_fontSize, double)
 SETOR_SETTER(setFontBold, m_fontBold, bool)
+SETOR_SETTER(setNameLabel, m_nameLabel, const Label*)
+SETOR_SETTER(setSpokenName, m_spokenName, const QString&)
 #undef SETOR_SETTER
 
 // ---- TextBox

@@ -13,6 +13,7 @@
 namespace setor {
 
 class Form;
+class Label;
 
 // Colours: red in the lowest byte, green, blue; a value whose highest byte
 // is not 0 names a system colour by its index in the lowest byte.
@@ -64,6 +65,14 @@ public:
     bool fontBold() const { return m_fontBold; }
     void setFontBold(bool b);
 
+    // What a screen reader calls a control that has no caption of its own:
+    // the label that names it on the form, else its tooltip, else the
+    // spoken name (for a control a sighted person knows by its place).
+    const Label* nameLabel() const { return m_nameLabel; }
+    void setNameLabel(const Label* label);
+    const QString& spokenName() const { return m_spokenName; }
+    void setSpokenName(const QString& name);
+
     // Counts every change; the front end re-syncs when it moves.
     uint64_t revision() const { return m_revision; }
 
@@ -83,6 +92,8 @@ private:
     QString m_fontName = QStringLiteral("Times New Roman");
     double m_fontSize = 12;
     bool m_fontBold = false;
+    const Label* m_nameLabel = nullptr;
+    QString m_spokenName;
     uint64_t m_revision = 0;
 };
 

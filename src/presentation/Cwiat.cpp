@@ -33,6 +33,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
         s.setRange(0, 255);
         s.setToolTip(sliderTips[k]);
         s.onScroll = [this, k] { Slider1_Scroll(k); };
+        s.setNameLabel(&Label_Cv(k));
         Slider1.set(k, s);
         Label& v = place(add<Label>(QStringLiteral("Label_ST_%1").arg(k)), 3440, rowTops[k], 315, 315);
         v.setCaption(valueCaptions[k]);
@@ -54,6 +55,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
         Label& l = place(Label_Cv(5 + t), 4200, rowTops[t], 1155, 285);
         l.setCaption(targetCaptions[t]);
         l.setToolTip(t < 2 ? optionTips[t].mid(1) : optionTips[t]);
+        o.setNameLabel(&l);
     }
     Option1(0).setValue(true);
 
@@ -65,6 +67,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
     List_font.set(1, place(add<ListBox>(QStringLiteral("List_font_1")), 3840, 3840, 855, 735));
     for (int size = 8; size <= 14; ++size) List_font(1).addItem(QString::number(size));
     List_font(1).setToolTip(QStringLiteral(" Определя размера на буквите "));
+    List_font(1).setNameLabel(&Label_Cv(4));
     List_font(1).onClick = [this] { List_font_Click(1); };
     Text_Cv.set(0, place(add<TextBox>(QStringLiteral("Text_Cv_0")), 600, 4200, 2655, 405));
     Text_Cv(0).setText(QStringLiteral("Шрифт"));

@@ -1,5 +1,6 @@
 #include "qt/QtFrontEnd.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
@@ -17,7 +18,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "qt/Accessibility.h"
 #include "qt/Colours.h"
+#include "qt/Keyboard.h"
 #include "qt/Widgets.h"
 
 namespace setor {
@@ -68,12 +71,28 @@ void setColours(QWidget* w, QPalette::ColorRole backRole, Colour back, QPalette:
     w->setPalette(p);
 }
 
-QString readableName(const Control& c) {
+// A caption is shown as written: "&" is a character, never a mnemonic mark.
+QString shownCaption(const QString& caption) {
+    QString s = caption;
+    return s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// What a person calls the control: its caption; else the caption of the
+// label that names it, its tooltip, or the name its form gives it for
+// assistive technology. A shape is decoration and has no name.
+QString spokenNameOf(const Control& c) {
+    if (c.kind() == ControlKind::Shape) return QString();
     if (c.kind() == ControlKind::Label) {
-        const QString& caption = static_cast<const Label&>(c).caption();
-        if (!caption.trimmed().isEmpty()) return caption;
+        const QString caption = static_cast<const Label&>(c).caption().trimmed();
+        if (!caption.isEmpty()) return caption;
     }
-    return c.name();
+    if (const Label* label = c.nameLabel()) {
+        const QString caption = label->caption().trimmed();
+        if (!caption.isEmpty()) return caption;
+    }
+    const QString tip = c.toolTip().trimmed();
+    if (!tip.isEmpty()) return tip;
+    return c.spokenName();
 }
 
 // Shapes lie under labels, labels under the windowed controls, as the
@@ -116,10 +135,18 @@ struct QtFrontEnd::FormView {
     WindowState state = WindowState::Normal;
     bool shown = false;
     bool menuBarShown = false;  // only while a top-level menu is visible
+    // A control the model disabled while it had the keyboard, and where the
+    // keyboard went then: it comes back when the control is enabled again
+    // and the pupil has not moved on.
+    QPointer<QWidget> lockedFocus;
+    QPointer<QWidget> focusOnLock;
 };
 
 QtFrontEnd::QtFrontEnd(Application& app, QObject* parent)
-    : QObject(parent), m_app(app), m_scale(TwipScale::forScreen(QGuiApplication::primaryScreen())) {}
+    : QObject(parent), m_app(app), m_scale(TwipScale::forScreen(QGuiApplication::primaryScreen())) {
+    installAccessibility();
+    installMenuKeys();
+}
 
 QtFrontEnd::~QtFrontEnd() {
     if (m_app.observer() == this) m_app.setObserver(nullptr);
@@ -477,6 +504,7 @@ QWidget* QtFrontEnd::buildWidget(ControlView& v, QWidget* parent) {
     case ControlKind::PictureBox: {
         auto* picture = new PictureWidget(parent);
         picture->setAutoFillBackground(true);
+        picture->setClickable(bool(static_cast<PictureBox*>(v.control)->onClick));
         picture->clicks.onClick = [this, key] {
             deliver(key, [](Control& c) { static_cast<PictureBox&>(c).click(); });
         };
@@ -490,18 +518,25 @@ QWidget* QtFrontEnd::buildWidget(ControlView& v, QWidget* parent) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        connect(list, &QListWidget::currentRowChanged, list, [this, key](int row) {
-            if (row < 0) return;
-            deliver(key, [row](Control& c) { static_cast<ListBox&>(c).setListIndex(row); }, true);
-        });
+        auto* list = new ListWidget(parent);
+        list->onUserSelect = [this, key](int row) {
+            if (row >= 0) {
+                deliver(key, [row](Control& c) { static_cast<ListBox&>(c).setListIndex(row); }, true);
+                return;
+            }
+            // The model keeps its row until the pupil chooses another.
+            QMetaObject::invokeMethod(
+                this,
+                [this, key] {
+                    if (ControlView* cv = viewOf(key)) syncControl(*cv, true);
+                },
+                Qt::QueuedConnection);
+        };
         w = list;
         break;
     }
     case ControlKind::OptionButton: {
         auto* option = new OptionWidget(parent);
-        option->setAutoExclusive(false);  // the model keeps the group
         option->setAutoFillBackground(true);
         connect(option, &QRadioButton::clicked, option, [this, key] {
             deliver(key, [](Control& c) { static_cast<OptionButton&>(c).click(); });
@@ -623,7 +658,13 @@ void QtFrontEnd::syncControl(ControlView& v, bool force) {
     case ControlKind::Label: {
         auto& l = static_cast<Label&>(c);
         auto* label = static_cast<QLabel*>(v.widget);
-        if (label->text() != l.caption()) label->setText(l.caption());
+        if (label->text() != l.caption()) {
+            label->setText(l.caption());
+            // The controls it names are called by its caption.
+            for (auto& other : v.form->controls)
+                if (other->widget && other->control->nameLabel() == &l)
+                    other->widget->setAccessibleName(spokenNameOf(*other->control));
+        }
         label->setAutoFillBackground(!l.transparent());
         setColours(label, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
         break;
@@ -656,8 +697,15 @@ void QtFrontEnd::syncControl(ControlView& v, bool force) {
     }
     case ControlKind::OptionButton: {
         auto* option = static_cast<QRadioButton*>(v.widget);
-        const QSignalBlocker block(option);
-        option->setChecked(static_cast<OptionButton&>(c).value());
+        const bool on = static_cast<OptionButton&>(c).value();
+        if (option->isChecked() != on) {
+            const QSignalBlocker block(option);
+            option->setChecked(on);
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent event(option, checked);
+            QAccessible::updateAccessibility(&event);
+        }
         setColours(option, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
         break;
     }
@@ -679,12 +727,23 @@ void QtFrontEnd::syncCommon(ControlView& v) {
     const Control& c = *v.control;
     QWidget* w = v.widget;
     w->setGeometry(m_scale.rect(c.left(), c.top(), c.width(), c.height()));
-    w->setEnabled(c.enabled());
+    FormView& fv = *v.form;
+    if (w->isEnabled() != c.enabled()) {
+        const bool hadFocus = fv.window->focusWidget() == w;
+        w->setEnabled(c.enabled());
+        if (hadFocus && !c.enabled()) {
+            fv.lockedFocus = w;
+            fv.focusOnLock = fv.window->focusWidget();
+        } else if (c.enabled() && fv.lockedFocus == w) {
+            if (fv.window->focusWidget() == fv.focusOnLock) w->setFocus(Qt::OtherFocusReason);
+            fv.lockedFocus = nullptr;
+        }
+    }
     // A press on an enabled control is the control's; a disabled one lets
     // it through to the form. Shapes never take it.
     if (c.kind() != ControlKind::Shape) w->setAttribute(Qt::WA_NoMousePropagation, c.enabled());
     w->setToolTip(c.toolTip());
-    w->setAccessibleName(readableName(c));
+    w->setAccessibleName(spokenNameOf(c));
     w->setAccessibleDescription(c.toolTip());
     QFont font(c.fontName());
     if (c.fontSize() > 0) font.setPointSizeF(c.fontSize());
@@ -697,7 +756,7 @@ void QtFrontEnd::syncMenu(ControlView& v) {
     const Menu& m = static_cast<const Menu&>(*v.control);
     QAction* a = v.action;
     a->setSeparator(!v.submenu && m.caption() == QLatin1String("-"));
-    a->setText(m.caption());
+    a->setText(shownCaption(m.caption()));
     a->setEnabled(m.enabled());
     a->setVisible(m.visible());
     if (!m.parentMenu()) syncMenuBar(*v.form);
@@ -725,7 +784,7 @@ void QtFrontEnd::fillPopup(QMenu& into, Menu& menu) {
     for (Menu* item : menu.items()) {
         QAction* a = nullptr;
         if (!item->items().empty()) {
-            QMenu* sub = into.addMenu(item->caption());
+            QMenu* sub = into.addMenu(shownCaption(item->caption()));
             sub->setObjectName(item->name());
             connect(sub, &QMenu::aboutToShow, sub, [this, item, sub] {
                 deliver(item, clickMenu);
@@ -736,7 +795,7 @@ void QtFrontEnd::fillPopup(QMenu& into, Menu& menu) {
             fillPopup(*sub, *item);
             a = sub->menuAction();
         } else {
-            a = into.addAction(item->caption());
+            a = into.addAction(shownCaption(item->caption()));
             a->setSeparator(item->caption() == QLatin1String("-"));
             connect(a, &QAction::triggered, a, [this, item] { deliver(item, clickMenu); });
         }

@@ -1,8 +1,12 @@
 #include "qt/Widgets.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
 
 namespace setor {
 
@@ -26,6 +30,81 @@ void ClientSurface::mousePressEvent(QMouseEvent* e) {
     if (onMousePress) onMousePress(e->button(), e->position().toPoint());
 }
 
+namespace {
+
+// Reading order: rows top to bottom, each left to right; controls whose
+// tops lie within a few pixels stand in one row.
+void sortByReadingOrder(QList<QWidget*>& chain) {
+    constexpr int rowSlack = 8;
+    std::stable_sort(chain.begin(), chain.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    for (qsizetype start = 0; start < chain.size();) {
+        qsizetype end = start + 1;
+        while (end < chain.size() && chain[end]->y() - chain[start]->y() <= rowSlack) ++end;
+        std::stable_sort(chain.begin() + start, chain.begin() + end,
+                         [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        start = end;
+    }
+}
+
+}  // namespace
+
+QList<QWidget*> ClientSurface::tabChain() const {
+    QList<QWidget*> chain;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) chain.append(w);
+    sortByReadingOrder(chain);
+    return chain;
+}
+
+bool ClientSurface::focusNextPrevChild(bool next) {
+    QWidget* focused = focusWidget();
+    while (focused && focused->parentWidget() != this) focused = focused->parentWidget();
+    QList<QWidget*> chain = tabChain();
+    if (chain.isEmpty() || !focused) return QWidget::focusNextPrevChild(next);
+    // A control being disabled or hidden hands the focus to its neighbour.
+    if (!chain.contains(focused)) {
+        chain.append(focused);
+        sortByReadingOrder(chain);
+    }
+    const qsizetype n = chain.size();
+    qsizetype to = chain.indexOf(focused);
+    do {
+        to = next ? (to + 1) % n : (to + n - 1) % n;
+    } while (chain[to] == focused && n > 1);
+    if (chain[to] == focused) return false;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = selectedItems();
+        if (onUserSelect) onUserSelect(chosen.isEmpty() ? -1 : row(chosen.first()));
+    });
+}
+
+void ListWidget::focusInEvent(QFocusEvent* e) {
+    QListWidget::focusInEvent(e);
+    // Qt makes the first row current for a list that has none; the first
+    // arrow key would then skip it. With nothing chosen, nothing is current.
+    if (selectedItems().isEmpty() && currentIndex().isValid()) {
+        const QSignalBlocker quiet(this);
+        selectionModel()->clearCurrentIndex();
+    }
+}
+
+// The classic list box chooses with the primary button only.
+void ListWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) QListWidget::mousePressEvent(e);
+    else e->accept();
+}
+
+void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) QListWidget::mouseDoubleClickEvent(e);
+    else e->accept();
+}
+
 void ClickTracker::press(QMouseEvent* e) {
     e->accept();
     if (e->button() == Qt::LeftButton) m_pressed = true;
@@ -44,7 +123,9 @@ void ClickLabel::mousePressEvent(QMouseEvent* e) { clicks.press(e); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) { clicks.release(e, rect()); }
 
-PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void PictureWidget::setClickable(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
 
 void PictureWidget::setImage(const QImage& image) {
     m_image = image;
@@ -52,10 +133,36 @@ void PictureWidget::setImage(const QImage& image) {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-    if (m_image.isNull()) return;
     QPainter p(this);
     // One image pixel to one logical pixel, whatever the image's own DPI.
-    p.drawImage(QRect(QPoint(0, 0), m_image.size()), m_image);
+    if (!m_image.isNull()) p.drawImage(QRect(QPoint(0, 0), m_image.size()), m_image);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    if (clickable() && !e->isAutoRepeat() && e->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        e->accept();
+        if (clicks.onClick) clicks.onClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void PictureWidget::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void PictureWidget::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* e) { clicks.press(e); }

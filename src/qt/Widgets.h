@@ -3,6 +3,7 @@
 // events through callbacks; QtFrontEnd turns them into model events.
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
@@ -22,13 +23,17 @@ protected:
 };
 
 // The form's own surface under the menu bar, on which the controls sit.
+// Tab moves through them in reading order: top to bottom, left to right.
 class ClientSurface : public QWidget {
 public:
     explicit ClientSurface(QWidget* parent);
     std::function<void(Qt::MouseButton, QPoint)> onMousePress;
+    // The controls Tab reaches now, in the order it reaches them.
+    QList<QWidget*> tabChain() const;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 };
 
 // Press and release of the primary button inside a widget: a click.
@@ -52,28 +57,52 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// A list whose choice is the pupil's: a row selected by the mouse, the
+// keyboard or assistive technology is reported, never the row Qt makes
+// current when focus arrives. The front end's own settings block signals.
+class ListWidget : public QListWidget {
+public:
+    explicit ListWidget(QWidget* parent);
+    // The selected row, or -1 when the pupil cleared the selection.
+    std::function<void(int)> onUserSelect;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
 // An option button whose whole area takes the click, as a classic one does.
+// The model keeps the group, so Qt's own exclusivity is off; assistive
+// technology still hears a radio button (see Accessibility.cpp).
 class OptionWidget : public QRadioButton {
 public:
-    explicit OptionWidget(QWidget* parent) : QRadioButton(parent) {}
+    explicit OptionWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A picture at its natural pixel size, anchored top-left, clipped at the
-// edges, never scaled; the background colour shows around it.
+// edges, never scaled; the background colour shows around it. A picture
+// that does something when clicked also takes Tab, and Enter or Space
+// is its click.
 class PictureWidget : public QWidget {
 public:
     explicit PictureWidget(QWidget* parent);
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
+    void setClickable(bool on);
+    bool clickable() const { return focusPolicy() != Qt::NoFocus; }
     ClickTracker clicks;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QImage m_image;

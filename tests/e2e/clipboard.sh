@@ -6,7 +6,7 @@ start_x
 make_lesson
 configure_with -e 's/^switch 16 0/switch 16 1/'
 start_setor
-wait_window "Сетор - урочно съдържание" 30 >/dev/null
+wait_window "$LESSON_WINDOW" 30 >/dev/null
 
 check_gone() {
   local where="$1"
@@ -20,7 +20,7 @@ check_gone() {
 }
 
 check_gone "lesson window"
-menu_pick 256
-wait_window "^Ведан - задачи [+] речник$" 10 >/dev/null
+menu_pick "$LESSON_WINDOW" "Задачи/Речник"
+wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
 check_gone "problems window"
 echo "1 passed, 0 failed"

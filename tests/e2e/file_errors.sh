@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# Saving into a read-only lesson folder and onto a full disk: a clear message,
-# no crash, no partial file, earlier files unchanged; an answers log that the
-# folder refuses goes to the user's documents, and the message says where;
-# a log that can go nowhere leaves the choice to stay or leave with the user.
+# Saving into a read-only lesson folder and onto a full disk: a clear message
+# in Bulgarian with the reason, no crash, no partial file, earlier files
+# unchanged; an answers log that the folder refuses goes to the user's
+# documents, and the message says where; a log that can go nowhere leaves the
+# choice to stay or to leave with the user.
 source "$(dirname "$0")/lib/common.bash"
 [ "$(id -u)" = 0 ] || skip "mounting a read-only folder and a tiny disk needs root"
 start_x
 
-MENU_SAVE=449; ANSWER_X=200; ANSWER_Y=470
-
 open_problems() {
-  wait_window "Сетор - урочно съдържание" 30 >/dev/null
-  menu_pick 256
-  wait_window "^Ведан - задачи [+] речник$" 10 >/dev/null
+  wait_window "$LESSON_WINDOW" 30 >/dev/null
+  menu_pick "$LESSON_WINDOW" "Задачи/Речник"
+  wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
+}
+save_answer() { menu_pick "$PROBLEMS_WINDOW" "Запис" "Запис само решение"; }
+
+# The open box says this (a regular expression), as a screen reader reads it.
+box_says() {
+  a11y --window "$QUESTION_WINDOW" --timeout 5 find label "~$1" >/dev/null || fail "the box does not say: $1"
 }
 
-# Saving fails with a box that names the file; the program goes on.
+# Saving fails with a box that names the file and the reason; the program goes on.
 expect_save_refused() {
-  menu_pick $MENU_SAVE 2
-  local box
-  box=$(wait_window "^Електронен урок$" 10)
+  save_answer
+  wait_window "$QUESTION_WINDOW" 10 >/dev/null
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
+  box_says "MASIVI2D_01\.TXT\nПричина: $1\."
   answer_box Return
   kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after the message"
 }
@@ -32,20 +37,20 @@ mount_read_only() {
   mount -o remount,bind,ro "$1" || skip "read-only remounts are not allowed here"
 }
 
-# Types an answer to problem 1 in a new run.
+# A new run with an answer typed to problem 1.
 start_with_answer() {
   start_setor
   open_problems
-  click_at $ANSWER_X $ANSWER_Y
+  click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
   xdotool type --delay 20 "$1"
 }
 
 # "Изход" from the problems window: back to the lesson, the menu, and "Да".
 leave() {
-  menu_pick 73
-  wait_window "Сетор - урочно съдържание" 10 >/dev/null
-  menu_pick 28
-  answer_box alt+Cyrillic_de  # "Да"
+  menu_pick "$PROBLEMS_WINDOW" "Връщане към урока"
+  wait_window "$LESSON_WINDOW" 10 >/dev/null
+  menu_pick "$LESSON_WINDOW" "Изход"
+  answer_box y
 }
 
 expect_ended() {
@@ -66,10 +71,13 @@ configure_with -e 's/^switch 16 0/switch 16 1/'
 mkdir -p "$WORK/home"
 mount_read_only "$LESSON"
 start_with_answer 'int a[3][4];'
-expect_save_refused
+expect_save_refused "носителят е само за четене"
 no_partial_files 'MASIVI2D\.UFG'
-# Leaving: the log goes to the user's documents, and the program ends.
+# Leaving: the log goes to the user's documents, the box says why and where,
+# and the program ends.
 leave
+wait_window "$QUESTION_WINDOW" 10 >/dev/null
+box_says "Причина: носителят е само за четене\.\nЗаписан е тук:\n$WORK/home/Documents/OTGOVORI"
 answer_box Return
 expect_ended "the program did not end"
 log=$(ls "$WORK"/home/Documents/OTGOVORI*.TXT "$WORK"/home/OTGOVORI*.TXT 2>/dev/null | head -1 || true)
@@ -83,13 +91,16 @@ rm -f "$WORK"/home/Documents/OTGOVORI*.TXT "$WORK"/home/OTGOVORI*.TXT
 mount_read_only "$WORK/home"
 start_with_answer 'int b[2][2];'
 leave
+wait_window "$QUESTION_WINDOW" 10 >/dev/null
+box_says "В папката на потребителя:\n$WORK/home/Documents/$(answers_log_name)\nПричина: носителят е само за четене\."
+box_says "Желаете ли изход от урока без дневника\?"
 answer_box Return
 sleep 1
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended although the default answer was No"
-wait_window "Сетор - урочно съдържание" 5 >/dev/null
-menu_pick 28
-answer_box alt+Cyrillic_de  # "Да"
-answer_box alt+Cyrillic_de  # "Да", without the log
+wait_window "$LESSON_WINDOW" 5 >/dev/null
+menu_pick "$LESSON_WINDOW" "Изход"
+answer_box y
+answer_box y
 expect_ended "the program did not end after Yes"
 [ -z "$(find "$WORK" -name 'OTGOVORI*' 2>/dev/null)" ] || fail "a log appeared although no folder took it"
 umount "$WORK/home"
@@ -106,14 +117,14 @@ MOUNTS+=("$LESSON")
 rmdir "$LESSON/lost+found" 2>/dev/null || true
 configure_with -e 's/^switch 16 0/switch 16 1/'
 start_with_answer 's=0;'
-menu_pick $MENU_SAVE 2
+save_answer
 cp1251 's=0;' > "$WORK/first.expected"
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/first.expected"
 dd if=/dev/zero of="$LESSON/fill" bs=1k status=none 2>/dev/null || true
 sync
-click_at $ANSWER_X $ANSWER_Y
+click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 5 ' for (int i = 0; i < n; i++) for (int j = 0; j < m; j++) s += a[i][j];'
-expect_save_refused
+expect_save_refused "дискът е пълен"
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/first.expected"
 no_partial_files 'MASIVI2D\.UFG|MASIVI2D_01\.TXT|fill'
 echo "1 passed, 0 failed"

@@ -7,15 +7,12 @@ start_x
 make_lesson
 configure_lesson
 start_setor
-wait_window "Сетор - урочно съдържание" 30 >/dev/null
+wait_window "$LESSON_WINDOW" 30 >/dev/null
 
 visible_windows() { { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; } | wc -l; }
 
-# The small picture box: left 150, top 2520 twips; the client starts below the menu bar.
-lesson=$(xdotool search --onlyvisible --name 'Сетор - урочно' | head -1)
-height=$(xwininfo -id "$lesson" | sed -n 's/.*Height: //p')
-bar=$(( height - 8190 / 15 ))
-click_at $(( 150 / 15 + 20 )) $(( bar + 2520 / 15 + 20 ))
+PICTURE="Илюстрация към точката"
+click_named image "$PICTURE" "$LESSON_WINDOW"
 view=$(wait_window "^Пълен размер на графиката$" 10)
 read -r w h < <(xwininfo -id "$view" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 # The start picture's display size in pixels, from the lesson's picture list.
@@ -27,11 +24,19 @@ xdotool windowunmap "$view" 2>/dev/null || true
 sleep 0.3
 
 before=$(visible_windows)
-click_at $(( 150 / 15 + 20 )) $(( bar + 2520 / 15 + 20 )) 3   # right click on the picture box
+click_named image "$PICTURE" "$LESSON_WINDOW" 3   # right click on the picture box
 [ "$(visible_windows)" -le "$before" ] || fail "a right click on a control opened a popup"
-click_at 400 $(( height - 6 )) 3                             # right click on the surface
+# The surface below the last control of the window: bottom left, inside the window.
+read -r wx wy ww wh < <(a11y find frame "~$LESSON_WINDOW")
+click_at $(( wx + 20 )) $(( wy + wh - 6 )) 3
 [ "$(visible_windows)" -gt "$before" ] || fail "a right click on the window's surface opened no popup"
-xdotool key Escape
+keys Escape
 sleep 0.3
 [ "$(visible_windows)" -le "$before" ] || fail "the popup did not close"
+# Again, and its first item with the keyboard: it is the information menu.
+click_at $(( wx + 20 )) $(( wy + wh - 6 )) 3
+keys Down Return
+[ "$(visible_windows)" -le "$before" ] || fail "the popup did not close on its item"
+first=$(head -n 1 "$SOURCE_DIR/content/Kelo_Dis/Dopyln_M/1.txt" | tr -d '\r')
+text_of text "~^Имате ограничено време" | head -n 1 | grep -qF "$first" || fail "the popup's first item did not show the supplementary material"
 echo "1 passed, 0 failed"

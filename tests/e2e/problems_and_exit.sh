@@ -10,25 +10,21 @@ configure_with -e 's/^switch 16 0/switch 16 1/' -e 's/^switch 25 1/switch 25 0/'
   -e 's/^listed .*/listed 10/' -e '/^problem [127] /d' -e '$a problem 1 level 1 hint 1 budget 3' \
   -e '$a problem 2 level 1 hint 100 budget 300' -e '$a problem 7 level 1 hint 100 budget 300'
 start_setor
-wait_window "Сетор - урочно съдържание" 30 >/dev/null
+wait_window "$LESSON_WINDOW" 30 >/dev/null
 
-LESSON_MENU_TASKS=256
-MENU_BACK=73
-MENU_SAVE=449
-ANSWER_X=200; ANSWER_Y=470
-LIST_X=60; LIST_ROW0=206
-
-menu_pick $LESSON_MENU_TASKS
-wait_window "^Ведан - задачи [+] речник$" 10 >/dev/null
+menu_pick "$LESSON_WINDOW" "Задачи/Речник"
+wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
+label() { sed -n "$(( $1 + 1 ))p" "$SOURCE_DIR/content/Kelo_Zad/Uslowie_L_0.lst" | tr -d '\r'; }
+choose_problem() { click_named "list item" "$(label "$1")" "$PROBLEMS_WINDOW"; }
 
 # A short answer for problem 1 (too short for the log), then the time runs out.
-click_at $ANSWER_X $ANSWER_Y
+click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 30 's=0;'
 sleep 4.5
 xdotool type --delay 30 'XYZ'   # the box is locked now: nothing changes
 
 # The author's solution, as the lesson stores it, is what "Решение на автора" saves.
-menu_pick $MENU_SAVE 3
+menu_pick "$PROBLEMS_WINDOW" "Запис" "Решение на автора"
 first=$(sed -n 2p "$SOURCE_DIR/content/Kelo_Zad/Redowe_L_2.lst" | tr -d '\r')
 {
   tail -n +"$((first + 1))" "$SOURCE_DIR/content/Kelo_Zad/Uslowie_L/01.lst" | tr -d '\r' | while IFS= read -r line; do
@@ -37,49 +33,49 @@ first=$(sed -n 2p "$SOURCE_DIR/content/Kelo_Zad/Redowe_L_2.lst" | tr -d '\r')
 } | iconv -f UTF-8 -t WINDOWS-1251 > "$WORK/solution.expected"
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/solution.expected"
 
-menu_pick $MENU_SAVE 2
+menu_pick "$PROBLEMS_WINDOW" "Запис" "Запис само решение"
 cp1251 's=0;' > "$WORK/answer1.expected"
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/answer1.expected"
 
 # Back to the lesson and again to the problems: the answer is still there.
-menu_pick $MENU_BACK
-wait_window "Сетор - урочно съдържание" 10 >/dev/null
-menu_pick $LESSON_MENU_TASKS
-wait_window "^Ведан - задачи [+] речник$" 10 >/dev/null
+menu_pick "$PROBLEMS_WINDOW" "Връщане към урока"
+wait_window "$LESSON_WINDOW" 10 >/dev/null
+menu_pick "$LESSON_WINDOW" "Задачи/Речник"
+wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
 rm "$LESSON/MASIVI2D_01.TXT"
-menu_pick $MENU_SAVE 2
+menu_pick "$PROBLEMS_WINDOW" "Запис" "Запис само решение"
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/answer1.expected"
 
 # "No" to switching: the selection goes back to problem 1.
-click_at $LIST_X $((LIST_ROW0 + 18))
+choose_problem 2
 answer_box Return
 rm "$LESSON/MASIVI2D_01.TXT"
-menu_pick $MENU_SAVE 2
+menu_pick "$PROBLEMS_WINDOW" "Запис" "Запис само решение"
 assert_file_bytes "$LESSON/MASIVI2D_01.TXT" "$WORK/answer1.expected"
 [ -e "$LESSON/MASIVI2D_02.TXT" ] && fail "problem 2 was chosen although the pupil said No"
 
 # Problem 2, with Yes, and its answer.
-click_at $LIST_X $((LIST_ROW0 + 18))
-answer_box alt+Cyrillic_de
-click_at $ANSWER_X $ANSWER_Y
+choose_problem 2
+answer_box y
+click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 30 'sum += a[i][j];'
 # Down to problem 7 by the keyboard, one question a row.
-click_at $LIST_X $((LIST_ROW0 + 18))
+choose_problem 2
 for _ in 1 2 3 4 5; do
-  xdotool key Down
-  answer_box alt+Cyrillic_de
+  keys Down
+  answer_box y
 done
-click_at $ANSWER_X $ANSWER_Y
+click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 30 'cout << a[2][3];'
-menu_pick $MENU_SAVE 2
+menu_pick "$PROBLEMS_WINDOW" "Запис" "Запис само решение"
 cp1251 'cout << a[2][3];' > "$WORK/answer7.expected"
 assert_file_bytes "$LESSON/MASIVI2D_07.TXT" "$WORK/answer7.expected"
 
 # Leave: back to the lesson, "Изход", Yes.
-menu_pick $MENU_BACK
-wait_window "Сетор - урочно съдържание" 10 >/dev/null
-menu_pick 28
-answer_box alt+Cyrillic_de
+menu_pick "$PROBLEMS_WINDOW" "Връщане към урока"
+wait_window "$LESSON_WINDOW" 10 >/dev/null
+menu_pick "$LESSON_WINDOW" "Изход"
+answer_box y
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
 printf 'Има въведен текст по следните задачи:\r\nЗадача  2\r\nsum += a[i][j];\r\nЗадача  7\r\ncout << a[2][3];\r\n' |

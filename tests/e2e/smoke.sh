@@ -6,7 +6,7 @@ start_x
 make_lesson
 configure_lesson
 start_setor
-id=$(wait_window "Сетор - урочно съдържание" 30)
+id=$(wait_window "$LESSON_WINDOW" 30)
 title=$(xdotool getwindowname "$id")
 expected="Сетор - урочно съдържание. Двумерни масиви в C++  Версия  1 от  20261212"
 [ "$title" = "$expected" ] || fail "unexpected caption: '$title'"

@@ -9,26 +9,28 @@ make_lesson
 configure_with -e 's/^point \([0-9]*\) rate .*/point \1 rate 0/' -e 's/^switch 16 .*/switch 16 0/' \
   -e 's/^switch 17 .*/switch 17 0/' -e 's/^switch 13 .*/switch 13 1/' -e 's/^switch 19 .*/switch 19 1/'
 start_setor
-wait_window "Сетор - урочно съдържание" 30 >/dev/null
+wait_window "$LESSON_WINDOW" 30 >/dev/null
 
 # Colour of one pixel of the screen, as "r,g,b".
 pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
-# Points of the ribbons at 96 DPI: 15 twips a pixel, the client area below the menu bar.
-top=$(xwininfo -id "$(xdotool search --onlyvisible --name 'Сетор - урочно' | head -1)" | sed -n 's/.*Height: //p')
-bar=$(( top - 8190 / 15 ))
-vx=$(( 11500 / 15 + 6 )); vy_top=$(( bar + 495 / 15 + 3 ))
-hx=$(( (360 + 10900) / 15 )); hy=$(( bar + 7200 / 15 + 6 ))   # near the ribbon's right end
+# The ribbons lie under the labels that carry their tooltips: the vertical
+# one 100 of the label's 1195 twips from its left, 195 wide; the horizontal
+# one along the whole top of the label without a name.
+read -r lx ly lw _ < <(a11y --window "$LESSON_WINDOW" find label "~^Показва оставащащото време")
+vx=$(( lx + lw * 195 / 1195 )); vy_top=$(( ly + 3 ))
+read -r hx0 hy0 hw _ < <(a11y --window "$LESSON_WINDOW" find label "")
+hx=$(( hx0 + hw - hw / 110 - 1 )); hy=$(( hy0 + 6 ))   # near the ribbon's right end
+# The ribbon steps by the geometry taken at the design size, before the
+# window was maximized: covered, it is green from its left to 11260 twips.
+read -r fx _ < <(a11y find frame "~$LESSON_WINDOW")
+hx_done=$(( fx + (360 + 10900) / 15 ))
 
 [ "$(pixel $hx $hy)" = "192,0,0" ] || fail "the horizontal ribbon does not start red: $(pixel $hx $hy)"
-menu_pick 256
-xdotool search --onlyvisible --name '^Ведан' >/dev/null && fail "the problems opened before the plan was covered"
+menu_pick "$LESSON_WINDOW" "Задачи/Речник"
+xdotool search --onlyvisible --name "$PROBLEMS_WINDOW" >/dev/null && fail "the problems opened before the plan was covered"
 
-# The first point: click its row. The others: once the plan is free again,
-# click the chosen row (the list lost the focus while it was locked) and go
-# one row down. The chosen row stays in the list's fourth slot from then on.
-list_top=$(( bar + 1200 / 15 ))
 # Waits up to 8 s for a pixel to take (or, with negate 1, to leave) a colour.
 wait_pixel() {
   local x="$1" y="$2" want="$3" negate="$4" what="$5"
@@ -40,19 +42,26 @@ wait_pixel() {
   done
   fail "$what"
 }
-click_at 150 $(( list_top + 9 ))
+# The title of visible plan point k, as the plan shows it.
+point_title() { sed -n "$(( $1 + 1 ))p" "$SOURCE_DIR/content/Kelo_Dis/Plan_Kelo_0.lst" | tr -d '\r' | cut -c5-; }
+
+# The first point: click its row. The others: once the plan is free again,
+# click the chosen row and go one row down.
+click_named "list item" "$(point_title 1)" "$LESSON_WINDOW"
 # Within its first second the upper part shrinks and grey shows at its top.
 wait_pixel $vx $vy_top "224,224,224" 0 "the vertical ribbon did not move"
 # The ribbon disappears in the second the plan is released again.
 for point in $(seq 2 23); do
   wait_pixel $vx $vy_top "128,0,0" 0 "point $((point - 1)) was not covered"
-  slot=$(( point - 2 < 3 ? point - 2 : 3 ))
-  click_at 150 $(( list_top + 18 * slot + 9 )) 1 0.1
-  xdotool key Down
+  at=$(a11y --window "$LESSON_WINDOW" center "list item" "$(point_title $((point - 1)))") || fail "no row for point $((point - 1))"
+  # shellcheck disable=SC2086
+  click_at $at 1 0.1
+  keys Down
   wait_pixel $vx $vy_top "128,0,0" 1 "point $point did not start"
 done
 wait_pixel $vx $vy_top "128,0,0" 0 "the last point was not covered"
-[ "$(pixel $hx $hy)" = "0,192,0" ] || fail "the horizontal ribbon did not fill: $(pixel $hx $hy)"
-menu_pick 256
-wait_window "^Ведан - задачи [+] речник$" 10 >/dev/null
+[ "$(pixel $hx_done $hy)" = "0,192,0" ] || fail "the horizontal ribbon did not fill: $(pixel $hx_done $hy)"
+[ "$(pixel $hx $hy)" != "192,0,0" ] || fail "red is left at the ribbon's end"
+menu_pick "$LESSON_WINDOW" "Задачи/Речник"
+wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
 echo "1 passed, 0 failed"

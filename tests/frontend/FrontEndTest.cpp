@@ -108,13 +108,24 @@ TEST_F(FrontEnd, CarriesTooltipsAndAccessibleNames) {
     QWidget* line = fe.widget(form->line);
     EXPECT_EQ(line->toolTip(), QStringLiteral(" Отговор"));
     EXPECT_EQ(line->accessibleDescription(), QStringLiteral(" Отговор"));
-    EXPECT_EQ(line->accessibleName(), QStringLiteral("Text_Un_0"));
+    // A person knows a box by its label, else by its tooltip; never by its internal name.
+    EXPECT_EQ(line->accessibleName(), QStringLiteral("Отговор"));
     EXPECT_EQ(fe.widget(form->label)->accessibleName(), QStringLiteral("План"));
-    form->label.setCaption(QStringLiteral("Тема"));
+    EXPECT_EQ(fe.widget(form->list)->accessibleName(), QString());
     form->list.setToolTip(QStringLiteral("Избери точка"));
-    EXPECT_EQ(fe.widget(form->label)->accessibleName(), QStringLiteral("Тема"));
-    EXPECT_EQ(fe.widget(form->list)->toolTip(), QStringLiteral("Избери точка"));
+    EXPECT_EQ(fe.widget(form->list)->accessibleName(), QStringLiteral("Избери точка"));
     EXPECT_EQ(fe.widget(form->list)->accessibleDescription(), QStringLiteral("Избери точка"));
+    form->list.setNameLabel(&form->label);
+    EXPECT_EQ(fe.widget(form->list)->accessibleName(), QStringLiteral("План"));
+    form->label.setCaption(QStringLiteral("Тема"));
+    EXPECT_EQ(fe.widget(form->label)->accessibleName(), QStringLiteral("Тема"));
+    EXPECT_EQ(fe.widget(form->list)->accessibleName(), QStringLiteral("Тема"));
+    // A picture known by its place, and a shape that is only decoration.
+    EXPECT_EQ(fe.widget(form->picture)->accessibleName(), QString());
+    form->picture.setSpokenName(QStringLiteral("Илюстрация"));
+    EXPECT_EQ(fe.widget(form->picture)->accessibleName(), QStringLiteral("Илюстрация"));
+    form->shape.setToolTip(QStringLiteral("Лента"));
+    EXPECT_EQ(fe.widget(form->shape)->accessibleName(), QString());
 }
 
 TEST_F(FrontEnd, BuildsTheMenuBarFromTheMenus) {
@@ -124,7 +135,8 @@ TEST_F(FrontEnd, BuildsTheMenuBarFromTheMenus) {
     EXPECT_EQ(client()->geometry().top(), bar->height());
     QAction* file = fe.action(form->mnuFile);
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->text(), QStringLiteral("&Файл"));
+    // The caption is shown as written: its "&" is no mnemonic mark.
+    EXPECT_EQ(file->text(), QStringLiteral("&&Файл"));
     ASSERT_NE(file->menu(), nullptr);
     const QList<QAction*> items = file->menu()->actions();
     ASSERT_EQ(items.size(), 2);
@@ -164,6 +176,94 @@ TEST_F(FrontEnd, ListRowChosenByMouseOrKeyboardRunsTheChoiceOnce) {
     EXPECT_EQ(form->listClicks, 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(list->currentRow(), 3);
+}
+
+TEST_F(FrontEnd, FocusArrivingChoosesNoRow) {
+    auto* list = widget<QListWidget>(form->list);
+    activate();
+    // Tab from box to box reaches the list; Qt would make its first row current.
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (list->hasFocus()) break;
+    }
+    ASSERT_TRUE(list->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->listClicks, 0);
+    EXPECT_EQ(form->list.listIndex(), -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    // Another window comes and goes: still nothing chosen.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->listClicks, 0);
+    // The first arrow chooses the first row, not the second.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(form->listClicks, 1);
+    EXPECT_EQ(form->list.listIndex(), 0);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(form->list.listIndex(), 3);
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(form->list.listIndex(), 0);
+    // A letter finds the row that begins with it.
+    typeText(list, QStringLiteral("Т"));
+    EXPECT_EQ(form->list.listIndex(), 2);
+    EXPECT_EQ(form->listClicks, 4);
+    // The secondary button chooses nothing; a deselecting Ctrl+click leaves the model's row shown.
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(form->list.listIndex(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->list.listIndex(), 2);
+    EXPECT_TRUE(list->item(2)->isSelected());
+    EXPECT_EQ(form->listClicks, 4);
+}
+
+TEST_F(FrontEnd, TabFollowsTheLayoutAndSkipsHiddenAndDisabledControls) {
+    activate();
+    const auto order = [this] {
+        QStringList names;
+        QWidget* start = QApplication::focusWidget();
+        QWidget* w = start;
+        do {
+            names << w->objectName();
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = QApplication::focusWidget();
+        } while (w && w != start && names.size() < 20);
+        return names;
+    };
+    // Rows top to bottom, each left to right; the picture takes Tab because a click does something.
+    EXPECT_EQ(order(), (QStringList{"Text_Un_0", "Text_Un_1", "Picture_Ur_0", "List_Ur_0", "Option_0", "Option_1", "Slider1"}));
+    form->memo.setVisible(false);
+    form->list.setEnabled(false);
+    EXPECT_EQ(order(), (QStringList{"Text_Un_0", "Picture_Ur_0", "Option_0", "Option_1", "Slider1"}));
+    // Shift+Tab goes back the same way.
+    fe.widget(form->optA)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fe.widget(form->optA), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), fe.widget(form->picture));
+    // Enter or Space on a focused picture is its click.
+    QTest::keyClick(fe.widget(form->picture), Qt::Key_Return);
+    QTest::keyClick(fe.widget(form->picture), Qt::Key_Space);
+    EXPECT_EQ(form->pictureClicks, 2);
+}
+
+TEST_F(FrontEnd, ALockedControlGivesTheKeyboardToItsNeighbourAndGetsItBack) {
+    activate();
+    QWidget* list = fe.widget(form->list);
+    list->setFocus(Qt::TabFocusReason);
+    form->list.setEnabled(false);
+    // The next control in reading order, not the first of the window.
+    EXPECT_EQ(QApplication::focusWidget(), fe.widget(form->optA));
+    form->list.setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(form->listClicks, 0);
+    // Once the pupil has gone elsewhere, the keyboard stays where the pupil put it.
+    form->list.setEnabled(false);
+    fe.widget(form->memo)->setFocus(Qt::TabFocusReason);
+    form->list.setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), fe.widget(form->memo));
 }
 
 TEST_F(FrontEnd, ListHandlerMayRefillItsOwnList) {

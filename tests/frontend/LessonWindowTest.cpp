@@ -25,45 +25,13 @@
 #include "qt/QtMessageBox.h"
 #include "services/ConfigSettings.h"
 #include "services/Messages.h"
+#include "frontend/RealLesson.h"
 #include "support/ScriptedServices.h"
 
 using namespace setor;
 
-namespace {
-
-QByteArray classroomConfig() {
-    QFile f(QStringLiteral(SETOR_SOURCE_DIR "/config/classroom.settings"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    SettingsError e;
-    const auto file = parseSettings(QString::fromUtf8(f.readAll()), &e);
-    EXPECT_TRUE(file.has_value()) << e.reason.toStdString();
-    return file ? file->serialize() : QByteArray();
-}
-
-struct RealLesson {
-    explicit RealLesson(bool configured = true) : app(services.services(), ContentStore::delivered()), ui(app) {
-        if (configured) services.files.files[QStringLiteral("MASIVI2D.UFG")] = classroomConfig();
-        app.setObserver(&ui);
-        app.start();
-        QApplication::processEvents();
-    }
-    ~RealLesson() { app.setObserver(nullptr); }
-    template <class W>
-    W* widget(const Control& c) {
-        return qobject_cast<W*>(ui.widget(c));
-    }
-    test::ScriptedServices services;
-    App app;
-    QtFrontEnd ui;
-};
-
-QStringList rowsOf(QListWidget* w) {
-    QStringList rows;
-    for (int i = 0; i < w->count(); ++i) rows << w->item(i)->text();
-    return rows;
-}
-
-}  // namespace
+using test::RealLesson;
+using test::rowsOf;
 
 TEST(LessonWindow, WidgetsShowWhatTheModelHolds) {
     RealLesson l;
@@ -96,7 +64,7 @@ TEST(LessonWindow, WidgetsShowWhatTheModelHolds) {
     EXPECT_TRUE(l.ui.action(*k.mnu_Fokus)->isEnabled());
     // Choosing a row by the keyboard shows its text in the real widget.
     plan->setFocus();
-    plan->setCurrentRow(0);
+    QTest::keyClick(plan, Qt::Key_Down);
     QApplication::processEvents();
     EXPECT_EQ(k.List_Ur(0).listIndex(), 0);
     EXPECT_EQ(main->toPlainText(), QString(l.app.store().Kelo_Dis.Podtochki(1)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -6,7 +6,7 @@
 # with the other targets and fails at the end if any target crashed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
-[ "${SETOR_NO_INSTALL:-0}" = 1 ] || SETOR_WITH_CLANG=1 "$here/scripts/install-deps.sh"
+[ "${SETOR_NO_INSTALL:-0}" = 1 ] || SETOR_WITH_CLANG=1 "$here/scripts/install-deps.sh" --tests
 build="$here/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETOR_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target $(cd "$here/tests/fuzz" && ls *_fuzz.cpp | sed 's/_fuzz.cpp$//; s/^/fuzz_/')

@@ -46,6 +46,9 @@ struct Limit {
     Check check;
 };
 
+// A failing test names its limit, not the parameter's bytes.
+void PrintTo(const Limit& limit, std::ostream* os) { *os << limit.name; }
+
 QStringList planSize(const ContentStore& s) {
     const int n = planPoints(s);
     if (n < 1 || n > 50) return {QStringLiteral("%1 plan points, expected 1 to 50").arg(n)};
@@ -391,6 +394,8 @@ struct Breakage {
     const char* limit;
     std::function<void(ContentStore&)> breakIt;
 };
+
+void PrintTo(const Breakage& breakage, std::ostream* os) { *os << "a lesson that breaks " << breakage.limit; }
 
 const Breakage kBreakages[] = {
     {"PlanSize", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).setRows({QStringLiteral("тема")}); }},

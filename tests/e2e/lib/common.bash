@@ -6,13 +6,18 @@ SETOR_BIN="$(realpath "$1")"
 SETUP_BIN="$(realpath "$2")"
 SOURCE_DIR="$(realpath "$3")"
 WORK="$(mktemp -d)"
+LIB_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 XVFB_PID=""
+WM_PID=""
 APP_PID=""
+DBUS_PID=""
+ATSPI_PID=""
 
 MOUNTS=()
 
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  for p in "$ATSPI_PID" "$DBUS_PID" "$WM_PID"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
   for m in "${MOUNTS[@]}"; do umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true; done
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
@@ -33,9 +38,33 @@ fail() {
 }
 
 # A private X server on a free display, away from the low numbers that
-# desktops and other tests use. It counts as started only while our own
-# server answers, so a server still going away is never taken for ours.
+# desktops and other tests use, with a window manager as on a classroom
+# machine and an accessibility bus, through which the tests see the
+# program as a screen reader does. The server counts as started only while
+# our own server answers, so a server still going away is never taken for ours.
 start_x() {
+  start_server
+  openbox --sm-disable >/dev/null 2>&1 &
+  WM_PID=$!
+  start_a11y_bus
+  # The window manager is ready once it has claimed the screen.
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+}
+
+# A session bus of the test's own with the accessibility bus on it.
+start_a11y_bus() {
+  local env
+  env=$(dbus-launch --sh-syntax) || skip "no D-Bus session bus"
+  eval "$env"
+  DBUS_PID="$DBUS_SESSION_BUS_PID"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  ATSPI_PID=$!
+}
+
+start_server() {
   for _ in $(seq 20); do
     local n=$(( 100 + RANDOM % 400 ))
     [ -e "/tmp/.X${n}-lock" ] && continue
@@ -72,7 +101,8 @@ configure_lesson() {
 }
 
 launch_setor() {
-  (cd "$LESSON" && exec env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb HOME="$WORK/home" "$SETOR_BIN" >"$WORK/setor.log" 2>&1) &
+  (cd "$LESSON" && exec env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    HOME="$WORK/home" "$SETOR_BIN" >"$WORK/setor.log" 2>&1) &
   APP_PID=$!
 }
 
@@ -86,7 +116,9 @@ start_setor() {
       echo "note: the X server went away; starting a new one" >&2
       kill "$XVFB_PID" 2>/dev/null || true
       wait "$XVFB_PID" 2>/dev/null || true
-      start_x
+      start_server
+      openbox --sm-disable >/dev/null 2>&1 &
+      WM_PID=$!
       launch_setor
     fi
     break
@@ -119,27 +151,77 @@ answers_log_name() {
   if grep -qE '^switch 31 1\b' "${1:-$WORK/test.settings}"; then echo OTGOVORI.TXT; else echo OTGOVORI_TEKST.TXT; fi
 }
 
+# The lesson's windows and controls as a person knows them.
+LESSON_WINDOW="^Сетор - урочно съдържание"
+PROBLEMS_WINDOW="^Ведан - задачи [+] речник$"
+QUESTION_WINDOW="^Електронен урок$"
+PROBLEM_LIST="Изберете от списъка желан номер въпрос/задача"
+ANSWER_BOX="В това поле се въвежда от обучавания отговора на поставения въпрос/задача"
+
+# The program as a screen reader sees it (see lib/a11y.py).
+a11y() { /usr/bin/python3 "$LIB_DIR/a11y.py" "$@"; }
+
 # Clicks at a point of the screen and lets the program react.
 click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-0.4}"; }
+
+# Clicks the control a person knows by its role and name, in the window
+# whose title matches $3 (any shown window when empty); $4 the button.
+click_named() {
+  local at
+  at=$(a11y ${3:+--window "$3"} center "$1" "$2") || fail "no $1 '$2' to click"
+  # shellcheck disable=SC2086
+  click_at $at "${4:-1}"
+}
+
+# The text a control shows, as a screen reader reads it.
+text_of() { a11y ${3:+--window "$3"} text "$1" "$2"; }
+
+# Presses keys in the focused window and releases each, so no key is left
+# repeating.
+keys() {
+  local k
+  for k in "$@"; do
+    xdotool keydown "$k"
+    xdotool keyup "$k"
+    sleep 0.15
+  done
+  sleep 0.3
+}
+
+# The role and name of the control that has the keyboard, "role|name".
+focused() { a11y focused; }
+
+# Waits until the focused control is the one given ("role|name").
+wait_focus() {
+  local want="$1" now=""
+  for _ in $(seq 50); do
+    now=$(focused 2>/dev/null || true)
+    [ "$now" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "the keyboard is at '$now', not at '$want'"
+}
 
 # Answers the open message box with a key: y (Yes), n (No) or Return (default).
 answer_box() {
   local box
-  box=$(wait_window "^Електронен урок$" 10)
+  box=$(wait_window "$QUESTION_WINDOW" 10)
   xdotool windowfocus --sync "$box" 2>/dev/null || true
-  xdotool key "$1"
-  sleep 0.4
+  case "$1" in
+    y) click_named "push button" "Да" "$QUESTION_WINDOW" ;;
+    n) click_named "push button" "Не" "$QUESTION_WINDOW" ;;
+    *) keys "$1" ;;
+  esac
+  sleep 0.3
 }
 
-# Opens a menu of the window at the top left by its x position and picks its
-# n-th item with the keyboard (n = 0: the menu itself is the command).
+# Chooses a menu of the window whose title matches $1 by its caption, and
+# then, when given, an item of it by its caption.
 menu_pick() {
-  click_at "$1" 8
-  if [ "${2:-0}" -gt 0 ]; then
-    for _ in $(seq "$2"); do xdotool key Down; done
-    xdotool key Return
-    sleep 0.4
-  fi
+  local window="$1" menu="$2" item="${3:-}"
+  click_named "menu item" "$menu" "$window"
+  [ -n "$item" ] && click_named "menu item" "$item"
+  sleep 0.2
 }
 
 # Bytes of a text in Windows-1251, written to a file.

@@ -1,0 +1,64 @@
+// setor-launcher: starts the lesson in the user's lesson folder, creating
+// the folder and its default configuration on first start.
+//   setor-launcher [FOLDER]     (or SETOR_LESSON_DIR=FOLDER)
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+
+#include "launcher/Launcher.h"
+#include "qt/QtTranslation.h"
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
+using namespace setor;
+
+namespace {
+
+int refuse(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Електронен урок"), text, QMessageBox::Ok);
+    box.exec();
+    return 1;
+}
+
+// The lesson takes the launcher's place: on Unix the same process, so the
+// desktop sees one program; elsewhere a process of its own.
+int startLesson(const QString& program, const QString& folder) {
+#ifdef Q_OS_UNIX
+    if (!QDir::setCurrent(folder))
+        return refuse(QStringLiteral("Папката на урока „%1“ не може да бъде отворена.").arg(folder));
+    const QByteArray path = QFile::encodeName(program);
+    ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    return refuse(QStringLiteral("Урокът „%1“ не може да бъде стартиран: %2").arg(program, reason));
+#else
+    if (QProcess::startDetached(program, {}, folder)) return 0;
+    return refuse(QStringLiteral("Урокът „%1“ не може да бъде стартиран.").arg(QDir::toNativeSeparators(program)));
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    installBulgarianQtTexts(app);
+
+    QString error;
+    const QString folder = chooseLessonFolder(app.arguments().mid(1), qEnvironmentVariable("SETOR_LESSON_DIR"), &error);
+    if (folder.isEmpty()) return refuse(error);
+
+    const QDir programs(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_WIN
+    const QString suffix = QStringLiteral(".exe");
+#else
+    const QString suffix;
+#endif
+    const QString setup = programs.filePath(QStringLiteral("setor-setup") + suffix);
+    if (!prepareLessonFolder(folder, setup, findDefaultSettings(programs.path()), &error)) return refuse(error);
+    return startLesson(programs.filePath(QStringLiteral("setor") + suffix), folder);
+}

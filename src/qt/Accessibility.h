@@ -1,0 +1,10 @@
+#pragma once
+// What assistive technology hears of the front end's own widget classes.
+
+namespace setor {
+
+// Option buttons are radio buttons with their checked state, pictures are
+// images, forms' windows are windows. Installed once, before the first window is shown.
+void installAccessibility();
+
+}  // namespace setor
