@@ -91,7 +91,7 @@ std::optional<ConfigFile> parseSettings(const QString& text, SettingsError* erro
             haveLesson = true;
         } else if (key == u"version" || key == u"date" || key == u"kept" || key == u"listed") {
             const qint64 lo = (key == u"version" || key == u"date") ? std::numeric_limits<int32_t>::min() : 0;
-            const qint64 hi = key == u"kept" || key == u"listed" ? 35 : i32max;
+            const qint64 hi = key == u"kept" || key == u"listed" ? 40 : i32max;
             if (w.size() != 2 || !toInt(w[1], lo, hi, &v))
                 return fail(at, QStringLiteral("expected: %1 followed by a whole number from %2 to %3").arg(key).arg(lo).arg(hi));
             const int record = key == u"kept" ? 1 : key == u"listed" ? 2 : key == u"version" ? 3 : 4;

@@ -289,7 +289,7 @@ TEST(Config, SettingsRefuseBadValuesNamingTheLine) {
         {"lesson A\nproblem 1 level 4 hint 1 budget 1\n", 2, "level"},
         {"lesson A\nproblem 1 level 1 hint -1 budget 1\n", 2, "hint delay"},
         {"lesson A\npoint 2 rate -5\n", 2, "reading rate"},
-        {"lesson A\n\n# note\nkept 36\n", 4, "kept"},
+        {"lesson A\n\n# note\nkept 41\n", 4, "kept"},
         {"lesson ABCDEFGHIJKLMNOP\n", 1, "15"},
         {"lesson A\nswitch 1 1\nswitch 1 0\n", 3, "twice"},
         {"lesson A\ncolour 5\n", 2, "unknown"},

@@ -91,11 +91,15 @@ QStringList pointTexts(const ContentStore& s) {
     return bad;
 }
 
+// The term and plan lists have rows 0 to 35; the two problem lists one row
+// for each of up to 40 problems.
 QStringList pictureListSizes(const ContentStore& s) {
     QStringList bad;
-    for (int g = 0; g <= 3; ++g)
-        if (s.Kelo_Gra.Spi_GR(g).count() != 36)
-            bad << QStringLiteral("Spi_GR(%1) has %2 rows").arg(g).arg(s.Kelo_Gra.Spi_GR(g).count());
+    for (int g = 0; g <= 3; ++g) {
+        const int rows = g == 1 || g == 2 ? 41 : 36;
+        if (s.Kelo_Gra.Spi_GR(g).count() != rows)
+            bad << QStringLiteral("Spi_GR(%1) has %2 rows, not %3").arg(g).arg(s.Kelo_Gra.Spi_GR(g).count()).arg(rows);
+    }
     return bad;
 }
 
@@ -130,11 +134,11 @@ QStringList problemSet(const ContentStore& s) {
     QStringList bad;
     const int labels = problemCount(s);
     const RowList& index = s.Kelo_Zad.Uslowie_L(0);
-    if (labels < 1 || labels > 35) bad << QStringLiteral("%1 problems, expected 1 to 35").arg(labels);
+    if (labels < 1 || labels > 40) bad << QStringLiteral("%1 problems, expected 1 to 40").arg(labels);
     if (index.value(0) < 1 || index.value(0) > labels || !isWhole(index.value(0)))
         bad << QStringLiteral("Uslowie_L(0) row 0 \"%1\" is not a problem count up to %2").arg(index.row(0)).arg(labels);
     for (const auto& [k, rows] : s.Kelo_Zad.Uslowie_L.items())
-        if (k > 35) bad << QStringLiteral("Uslowie_L(%1) past the 35 problem slots").arg(k);
+        if (k > 40) bad << QStringLiteral("Uslowie_L(%1) past the 40 problem slots").arg(k);
     for (int k = 1; k <= labels; ++k) {
         if (index.row(k).trimmed().isEmpty()) bad << QStringLiteral("problem %1 has no label").arg(k);
         if (!s.Kelo_Zad.Uslowie_L.has(k)) bad << QStringLiteral("Uslowie_L(%1) missing").arg(k);
@@ -180,6 +184,12 @@ QStringList problemTexts(const ContentStore& s) {
             bad << QStringLiteral("problem %1: the solution does not start at row %2 with its first #include").arg(k).arg(solution);
         if (shown(slot.row(slot.count() - 1)) != QLatin1String("}"))
             bad << QStringLiteral("problem %1: the solution does not end with the closing brace of main").arg(k);
+        // The output is only what the condition asks for: no message of the
+        // solution's own, such as a complaint about the sizes.
+        static const QRegularExpression message(QStringLiteral("\"[^\"]*[\\x{0400}-\\x{04FF}][^\"]*\""));
+        for (int r = solution; r < slot.count(); ++r)
+            if (message.match(shown(slot.row(r))).hasMatch())
+                bad << QStringLiteral("problem %1 row %2: the solution prints a text of its own: %3").arg(k).arg(r).arg(shown(slot.row(r)));
     }
     return bad;
 }
@@ -331,9 +341,9 @@ QStringList codePage(const ContentStore& s) {
 QStringList lessonComplete(const ContentStore& s) {
     QStringList bad;
     if (planPoints(s) != 23) bad << QStringLiteral("%1 plan points, not 23").arg(planPoints(s));
-    if (problemCount(s) != 35) bad << QStringLiteral("%1 problems, not 35").arg(problemCount(s));
+    if (problemCount(s) != 40) bad << QStringLiteral("%1 problems, not 40").arg(problemCount(s));
     if (s.Kelo_Glos.glos_All(0).count() - 1 != 23) bad << QStringLiteral("%1 terms, not 23").arg(s.Kelo_Glos.glos_All(0).count() - 1);
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= 22; ++n)
         if (!s.Kelo_Gra.Grafika_G.has(n) || !s.Kelo_Gra.Grafika_G(n)->hasImage())
             bad << QStringLiteral("Grafika_G(%1) has no picture").arg(n);
     QSet<QString> types;
@@ -343,7 +353,8 @@ QStringList lessonComplete(const ContentStore& s) {
         levels << int(s.Kelo_Glos.Wremena(4).value(k));
     }
     for (const char* type : {"обхождане", "сума", "търсене", "броене", "максимум и минимум", "размяна на стойности",
-                             "сортиране", "диагонали", "транспониране", "функции"})
+                             "сортиране", "диагонали", "транспониране", "функции", "умножение на матрици", "съседи",
+                             "vector", "префиксни суми"})
         if (!types.contains(QString::fromUtf8(type))) bad << QStringLiteral("no problem of the type \"%1\"").arg(QString::fromUtf8(type));
     for (int level = 1; level <= 3; ++level)
         if (!levels.contains(level)) bad << QStringLiteral("no problem of level %1").arg(level);
@@ -362,7 +373,7 @@ const Limit kLimits[] = {
     {"PlanRows", planRows},
     {"PlanInCodeOrder", planOrder},
     {"PointTexts", pointTexts},
-    {"PictureListsHave36Rows", pictureListSizes},
+    {"PictureListSizes", pictureListSizes},
     {"PictureNumbers", pictureNumbers},
     {"ViewingTimes", viewingTimes},
     {"ProblemSet", problemSet},
@@ -404,13 +415,14 @@ const Breakage kBreakages[] = {
     {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).add(QStringLiteral("024 24. Без текст")); }},
     {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(4) = QString(399, u'x'); }},
     {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(9) = QString(2001, u'x'); }},
-    {"PictureListsHave36Rows", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(1).removeLast(); }},
-    {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(0).setRow(5, QStringLiteral("16")); }},
+    {"PictureListSizes", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(1).removeLast(); }},
+    {"PictureListSizes", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(3).add(QStringLiteral("0")); }},
+    {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(0).setRow(5, QStringLiteral("99")); }},
     {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(3).setRow(0, QStringLiteral("старт")); }},
     {"ViewingTimes", [](ContentStore& s) { s.Kelo_Glos.Wremena(2).setRow(7, QStringLiteral("0.4")); }},
     {"ViewingTimes", [](ContentStore& s) { s.Kelo_Glos.Wremena(2).removeLast(); }},
     {"ProblemSet", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(0).setRow(7, QStringLiteral("  ")); }},
-    {"ProblemSet", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(36).add(QStringLiteral("x")); }},
+    {"ProblemSet", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(41).add(QStringLiteral("x")); }},
     {"ProblemRows", [](ContentStore& s) { s.Kelo_Zad.Redowe_L(2).setRow(2, QStringLiteral("500")); }},
     {"ProblemRows", [](ContentStore& s) { s.Kelo_Zad.Redowe_L(1).setRow(1, QStringLiteral("1")); }},
     {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(0).setRow(4, QStringLiteral("Зад. 4 Суми")); }},
@@ -418,6 +430,12 @@ const Breakage kBreakages[] = {
     {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Redowe_L(1).setRow(20, QStringLiteral("3")); }},
     {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Redowe_L(2).setRow(33, QStringLiteral("%1").arg(s.Kelo_Zad.Redowe_L(2).value(33) - 1)); }},
     {"ProblemTexts", [](ContentStore& s) { s.Kelo_Zad.Uslowie_L(2).removeLast(); }},
+    {"ProblemTexts",
+     [](ContentStore& s) {
+         RowList& rows = s.Kelo_Zad.Uslowie_L(12);
+         const int at = rows.count() - 4;
+         rows.setRow(at, stored(QStringLiteral("    if (n > 20) cout << \"Невалиден размер\" << endl;")));
+     }},
     {"ProblemTexts",
      [](ContentStore& s) {
          // Problems 5 and 6 swapped in the index lists but not in their slots.
@@ -461,7 +479,7 @@ const Breakage kBreakages[] = {
          for (int k = 1; k < s.Kelo_Glos.Wremena(6).count(); ++k)
              if (s.Kelo_Glos.Wremena(6).row(k) == QStringLiteral("функции")) s.Kelo_Glos.Wremena(6).setRow(k, QStringLiteral("сума"));
      }},
-    {"LessonComplete", [](ContentStore& s) { s.Kelo_Gra.Grafika_G(16) = s.Kelo_Gra.Grafika_G(3); }},
+    {"LessonComplete", [](ContentStore& s) { s.Kelo_Gra.Grafika_G(23) = s.Kelo_Gra.Grafika_G(3); }},
     {"LessonComplete", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).removeLast(); }},
 };
 
@@ -670,7 +688,7 @@ TEST_F(ContentLoader, EverySlotWithoutAPictureIsTheOneBlank) {
     QByteArray list;
     QFile f(dir.filePath("Kelo_Gra/pictures.lst"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    list = f.readAll() + "G 20 -\n";
+    list = f.readAll() + "G 40 -\n";
     f.close();
     write("Kelo_Gra/pictures.lst", list);
     ContentStore s;
@@ -679,7 +697,7 @@ TEST_F(ContentLoader, EverySlotWithoutAPictureIsTheOneBlank) {
     ASSERT_TRUE(s.blank());
     EXPECT_FALSE(s.blank()->hasImage());
     EXPECT_EQ(s.Kelo_Gra.Grafika_W(3), s.blank());
-    EXPECT_EQ(s.Kelo_Gra.Grafika_G(20), s.blank());
+    EXPECT_EQ(s.Kelo_Gra.Grafika_G(40), s.blank());
     EXPECT_NE(s.Kelo_Gra.Grafika_W(2), s.blank());
 }
 
@@ -726,7 +744,7 @@ TEST(DeliveredLesson, UnscramblesToTheSourceLesson) {
             }
         }
     }
-    EXPECT_GT(rows, 35 * 20);
+    EXPECT_GT(rows, 40 * 20);
 
     expectSameLists("Plan_Kelo", d.Kelo_Dis.Plan_Kelo, src.Kelo_Dis.Plan_Kelo);
     expectSameGroup("Podtochki", d.Kelo_Dis.Podtochki, src.Kelo_Dis.Podtochki);
@@ -796,7 +814,8 @@ TEST(ClassroomConfiguration, KeepsEveryProblemWithTheLessonsTimes) {
     const ContentStore& s = lesson();
     const int problems = problemCount(s);
     EXPECT_EQ(f.record(1).Number, problems) << "kept";
-    EXPECT_EQ(f.record(2).Number, 30) << "listed: \"Допълнително\" adds the last 5";
+    // Both the main list and "Допълнително" are in use.
+    EXPECT_EQ(f.record(2).Number, 34) << "listed: \"Допълнително\" adds the last 6";
     for (int k = 1; k <= problems; ++k) {
         const int level = f.record(2).Values[size_t(k - 1)] % 10;
         const int delay = f.record(3).Values[size_t(k - 1)];

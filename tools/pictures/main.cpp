@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -719,6 +720,15 @@ QImage iconPicture(int size) {
     return image;
 }
 
+// Pictures of the problems, drawn at the end of this file.
+QImage maxMinSwapPicture();
+QImage framesPicture();
+QImage productPicture();
+QImage rotationPicture();
+QImage neighboursPicture();
+QImage jaggedPicture();
+QImage prefixSumsPicture();
+
 struct Output {
     QString file;
     std::function<QImage()> draw;
@@ -778,6 +788,13 @@ int main(int argc, char** argv) {
         {"g14_granici.jpg", boundsPicture},
         {"g15_zmia.jpg", snakeSpiralPicture},
         {"w2_setor.jpg", emblemPicture},
+        {"g16_maxmin.jpg", maxMinSwapPicture},
+        {"g17_ramki.jpg", framesPicture},
+        {"g18_proizv.jpg", productPicture},
+        {"g19_zavyrt.jpg", rotationPicture},
+        {"g20_sysedi.jpg", neighboursPicture},
+        {"g21_vector.jpg", jaggedPicture},
+        {"g22_prefiks.jpg", prefixSumsPicture},
     };
     for (const Output& o : outputs) {
         QImageWriter writer(out.filePath(o.file), "jpg");
@@ -789,3 +806,257 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+namespace {
+
+// Grafika_G(16): the first largest and the first smallest change places.
+QImage maxMinSwapPicture() {
+    QImage image = canvas(580, 320);
+    QPainter p(&image);
+    begin(p);
+    title(p, 580, QStringLiteral("Размяна на най-големия и най-малкия елемент"));
+    const int values[2][3] = {{3, 9, 1}, {4, 1, 9}};
+    const Grid before{90, 120, 52, 36, 2, 3};
+    const Grid after{370, 120, 52, 36, 2, 3};
+    text(p, QRectF(before.left, 44, 3 * before.cellW, 20), QStringLiteral("преди"), 15, true, kTitle);
+    text(p, QRectF(after.left, 44, 3 * after.cellW, 20), QStringLiteral("след"), 15, true, kTitle);
+    const auto colourOf = [](int i, int j) {
+        if (i == 0 && j == 1) return kMax;
+        if (i == 0 && j == 2) return kMin;
+        return kPaper;
+    };
+    drawGrid(p, before, colourOf, [&](int i, int j) { return QString::number(values[i][j]); }, 17);
+    drawGrid(
+        p, after,
+        [&](int i, int j) {
+            if (i == 0 && j == 1) return kMin;
+            if (i == 0 && j == 2) return kMax;
+            return kPaper;
+        },
+        [&](int i, int j) {
+            if (i == 0 && j == 1) return QString::number(values[0][2]);
+            if (i == 0 && j == 2) return QString::number(values[0][1]);
+            return QString::number(values[i][j]);
+        },
+        17);
+    const QColor swapColour(200, 40, 40, 170);
+    const double y = before.top - 26;
+    curvedArrow(p, QPointF(before.centre(0, 1).x(), y), QPointF(before.centre(0, 1).x() + 26, y - 24),
+                QPointF(before.centre(0, 2).x(), y), swapColour);
+    arrow(p, QPointF(before.left + 3 * before.cellW + 20, before.top + before.cellH),
+          QPointF(after.left - 36, before.top + before.cellH), kAccent);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    text(p, QRectF(40, 204, 520, 44),
+         QStringLiteral("9 и 1 се срещат по два пъти: разменят се първите им срещания\nпри обхождане по редове – строги сравнения > и <"),
+         14, false, kInk, flags);
+    code(p, QPointF(40, 252),
+         {QStringLiteral("if (a[i][j] > a[maxI][maxJ]) { maxI = i; maxJ = j; }"),
+          QStringLiteral("if (a[i][j] < a[minI][minJ]) { minI = i; minJ = j; }"),
+          QStringLiteral("swap(a[maxI][maxJ], a[minI][minJ]);   // след циклите")},
+         13);
+    return image;
+}
+
+// Grafika_G(17): every element belongs to the frame of its distance to the
+// nearest edge.
+QImage framesPicture() {
+    QImage image = canvas(600, 330);
+    QPainter p(&image);
+    begin(p);
+    title(p, 600, QStringLiteral("Рамки на матрица 5 × 6"));
+    const Grid g{50, 76, 40, 36, 5, 6};
+    const auto frame = [](int i, int j) { return std::min(std::min(i, j), std::min(4 - i, 5 - j)); };
+    drawGrid(
+        p, g, [&](int i, int j) { return rowColour(frame(i, j)); },
+        [&](int i, int j) { return QString::number(frame(i, j)); }, 16);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    const double x = g.left + 6 * g.cellW + 30;
+    for (int k = 0; k < 3; ++k) {
+        p.fillRect(QRectF(x, 84 + k * 30, 18, 18), rowColour(k));
+        text(p, QRectF(x + 26, 80 + k * 30, 200, 26), QStringLiteral("рамка %1").arg(k), 15, false, kInk, flags);
+    }
+    text(p, QRectF(x, 176, 300, 60), QStringLiteral("в клетките: номерът на рамката,\nразстоянието до най-близкия край"),
+         14, false, kInk, flags);
+    code(p, QPointF(20, 262),
+         {QStringLiteral("рамка на a[i][j] = min(min(i, j), min(n - 1 - i, m - 1 - j))"),
+          QStringLiteral("брой рамки = (min(n, m) + 1) / 2")},
+         15);
+    return image;
+}
+
+// Grafika_G(18): c[i][j] comes from row i of A and column j of B.
+QImage productPicture() {
+    QImage image = canvas(660, 340);
+    QPainter p(&image);
+    begin(p);
+    title(p, 660, QStringLiteral("Произведение на матрици: C = A · B"));
+    const Grid a{40, 96, 40, 34, 2, 3};
+    const Grid b{250, 80, 40, 34, 3, 2};
+    const Grid c{440, 96, 48, 34, 2, 2};
+    text(p, QRectF(a.left, 42, 3 * a.cellW, 22), QStringLiteral("A: 2 × 3"), 15, true, kTitle);
+    text(p, QRectF(b.left - 10, 42, 2 * b.cellW + 20, 22), QStringLiteral("B: 3 × 2"), 15, true, kTitle);
+    text(p, QRectF(c.left, 42, 2 * c.cellW, 22), QStringLiteral("C: 2 × 2"), 15, true, kTitle);
+    const int av[2][3] = {{1, 2, 3}, {4, 5, 6}};
+    const int bv[3][2] = {{7, 8}, {9, 10}, {11, 12}};
+    const int cv[2][2] = {{58, 64}, {139, 154}};
+    drawGrid(
+        p, a, [](int i, int) { return i == 0 ? kRow0 : kPaper; }, [&](int i, int j) { return QString::number(av[i][j]); }, 16);
+    drawGrid(
+        p, b, [](int, int j) { return j == 1 ? kRow2 : kPaper; }, [&](int i, int j) { return QString::number(bv[i][j]); }, 16);
+    drawGrid(
+        p, c, [](int i, int j) { return i == 0 && j == 1 ? kRow1 : kPaper; },
+        [&](int i, int j) { return QString::number(cv[i][j]); }, 16);
+    text(p, QRectF(a.left + 3 * a.cellW, a.top, b.left - 30 - a.left - 3 * a.cellW + 30, 2 * a.cellH), QStringLiteral("·"), 30,
+         true);
+    text(p, QRectF(b.left + 2 * b.cellW, a.top, c.left - 30 - b.left - 2 * b.cellW + 30, 2 * a.cellH), QStringLiteral("="), 26,
+         true);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    text(p, QRectF(40, 196, 600, 24), QStringLiteral("ред 0 на A по стълб 1 на B дава c[0][1]:"), 15, false, kInk, flags);
+    code(p, QPointF(40, 222),
+         {QStringLiteral("c[0][1] = 1·8 + 2·10 + 3·12 = 64"), QStringLiteral("c[i][j] += a[i][k] * b[k][j];   // k = 0 .. m - 1")},
+         15);
+    text(p, QRectF(40, 288, 600, 44),
+         QStringLiteral("стълбовете на A трябва да са колкото редовете на B;\nn · p елемента по m умножения: общо n · m · p"), 14,
+         false, kTitle, flags);
+    return image;
+}
+
+// Grafika_G(19): a quarter turn clockwise is a transposition followed by
+// reversing every row.
+QImage rotationPicture() {
+    QImage image = canvas(660, 320);
+    QPainter p(&image);
+    begin(p);
+    title(p, 660, QStringLiteral("Завъртане на 90° по часовниковата стрелка"));
+    const Grid g0{40, 100, 40, 36, 3, 3};
+    const Grid g1{270, 100, 40, 36, 3, 3};
+    const Grid g2{500, 100, 40, 36, 3, 3};
+    text(p, QRectF(g0.left - 20, 44, 3 * g0.cellW + 40, 22), QStringLiteral("дадена"), 15, true, kTitle);
+    text(p, QRectF(g1.left - 20, 44, 3 * g1.cellW + 40, 22), QStringLiteral("транспонирана"), 15, true, kTitle);
+    text(p, QRectF(g2.left - 20, 44, 3 * g2.cellW + 40, 22), QStringLiteral("завъртяна"), 15, true, kTitle);
+    // Colour follows the original row: row 0 ends as the last column.
+    drawGrid(
+        p, g0, [](int i, int) { return rowColour(i); }, [](int i, int j) { return QString::number(i * 3 + j + 1); }, 16);
+    drawGrid(
+        p, g1, [](int, int j) { return rowColour(j); }, [](int i, int j) { return QString::number(j * 3 + i + 1); }, 16);
+    drawGrid(
+        p, g2, [](int, int j) { return rowColour(2 - j); },
+        [](int i, int j) { return QString::number((2 - j) * 3 + i + 1); }, 16);
+    const double y = g0.top + 1.5 * g0.cellH;
+    arrow(p, QPointF(g0.left + 3 * g0.cellW + 14, y), QPointF(g1.left - 34, y), kAccent);
+    arrow(p, QPointF(g1.left + 3 * g1.cellW + 14, y), QPointF(g2.left - 34, y), kAccent);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    text(p, QRectF(g0.left, 220, 240, 44), QStringLiteral("1. a[i][j] ↔ a[j][i]\n    само над диагонала"), 14, false, kInk,
+         flags);
+    text(p, QRectF(g1.left + 10, 220, 240, 44), QStringLiteral("2. всеки ред отзад напред:\n    a[i][j] ↔ a[i][n - 1 - j], j < n / 2"),
+         14, false, kInk, flags);
+    text(p, QRectF(0, 280, 660, 24), QStringLiteral("ред 0 става последен стълб: нов a[i][j] = стар a[n - 1 - j][i]"), 15,
+         true, kAccent);
+    return image;
+}
+
+// Grafika_G(20): the eight neighbours and the direction arrays that reach them.
+QImage neighboursPicture() {
+    QImage image = canvas(660, 330);
+    QPainter p(&image);
+    begin(p);
+    title(p, 660, QStringLiteral("Осемте съседа и масивите на посоките"));
+    const Grid g{60, 80, 76, 52, 3, 3};
+    drawGrid(
+        p, g, [](int i, int j) { return i == 1 && j == 1 ? kRow2 : kRow0; },
+        [](int i, int j) {
+            if (i == 1 && j == 1) return QStringLiteral("i, j");
+            return QStringLiteral("%1, %2").arg(i - 1).arg(j - 1);
+        },
+        15, false);
+    const QColor path(200, 40, 40, 160);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (i == 1 && j == 1) continue;
+            const QPointF from = g.centre(1, 1), to = g.centre(i, j);
+            arrow(p, from + (to - from) * 0.28, from + (to - from) * 0.62, path, 1.8);
+        }
+    text(p, QRectF(g.left, g.top + 3 * g.cellH + 6, 3 * g.cellW, 22), QStringLiteral("в клетките: di, dj"), 14, false, kTitle);
+    code(p, QPointF(320, 84),
+         {QStringLiteral("int di[8] = {-1,-1,-1, 0, 0, 1, 1, 1};"), QStringLiteral("int dj[8] = {-1, 0, 1,-1, 1,-1, 0, 1};"),
+          QString(), QStringLiteral("for (int d = 0; d < 8; d++) {"), QStringLiteral("    int r = i + di[d];"),
+          QStringLiteral("    int c = j + dj[d];"), QStringLiteral("    if (r >= 0 && r < n &&"),
+          QStringLiteral("        c >= 0 && c < m) ..."), QStringLiteral("}")},
+         13);
+    text(p, QRectF(30, 280, 600, 40),
+         QStringLiteral("първо границите: клетка в ъгъла има 3 съседа, по края – 5"), 15, true, kAccent);
+    return image;
+}
+
+// Grafika_G(21): a vector of rows, each with its own length.
+QImage jaggedPicture() {
+    QImage image = canvas(620, 320);
+    QPainter p(&image);
+    begin(p);
+    title(p, 620, QStringLiteral("vector<vector<int>>: редове с различна дължина"));
+    const QList<QList<int>> rows = {{1, 2, 3}, {-5}, {2, 2, 2, 9}};
+    const double left = 110, top = 66, w = 44, h = 36;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Grid row{left, top + i * (h + 12), w, h, 1, int(rows[i].size())};
+        drawGrid(
+            p, row, [&](int, int) { return rowColour(i); }, [&](int, int j) { return QString::number(rows[i][j]); }, 16,
+            false);
+        code(p, QPointF(24, row.top + 6), {QStringLiteral("a[%1]").arg(i)}, 15, kAccent);
+        code(p, QPointF(left + 4 * w + 30, row.top + 6), {QStringLiteral("a[%1].size() == %2").arg(i).arg(rows[i].size())},
+             15);
+    }
+    code(p, QPointF(40, 214),
+         {QStringLiteral("for (const vector<int>& row : a) {   // всеки ред, без копие"),
+          QStringLiteral("    for (int x : row)               // всяко число на реда"),
+          QStringLiteral("        ...")},
+         14);
+    return image;
+}
+
+// Grafika_G(22): a rectangle's sum from four prefix sums.
+QImage prefixSumsPicture() {
+    QImage image = canvas(680, 360);
+    QPainter p(&image);
+    begin(p);
+    title(p, 680, QStringLiteral("Префиксни суми: сума на правоъгълник"));
+    const Grid g{50, 70, 40, 34, 6, 7};
+    const int r1 = 2, c1 = 3, r2 = 4, c2 = 5;
+    const QColor top(190, 215, 245), leftC(250, 220, 180), corner(205, 170, 215), query(170, 225, 160);
+    drawGrid(
+        p, g,
+        [&](int i, int j) {
+            if (i >= r1 && i <= r2 && j >= c1 && j <= c2) return query;
+            if (i < r1 && j < c1) return corner;
+            if (i < r1 && j <= c2) return top;
+            if (i <= r2 && j < c1) return leftC;
+            return kPaper;
+        },
+        [](int, int) { return QString(); }, 12);
+    p.setPen(QPen(kAccent, 3));
+    p.drawRect(QRectF(g.left + c1 * g.cellW, g.top + r1 * g.cellH, (c2 - c1 + 1) * g.cellW, (r2 - r1 + 1) * g.cellH));
+    text(p, QRectF(g.left + c1 * g.cellW, g.top + r1 * g.cellH, (c2 - c1 + 1) * g.cellW, (r2 - r1 + 1) * g.cellH),
+         QStringLiteral("?"), 26, true, kAccent);
+    const double x = g.left + 7 * g.cellW + 30;
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    text(p, QRectF(x, 66, 330, 44), QStringLiteral("P[i][j] – сумата на редове 0 .. i - 1\nи стълбове 0 .. j - 1"), 14, false,
+         kInk, flags);
+    const struct {
+        QColor colour;
+        QString line;
+    } legend[] = {
+        {query, QStringLiteral("  P[r2+1][c2+1]  всичко до ъгъла")},
+        {top, QStringLiteral("- P[r1][c2+1]    отгоре")},
+        {leftC, QStringLiteral("- P[r2+1][c1]    отляво")},
+        {corner, QStringLiteral("+ P[r1][c1]      извадено 2 пъти")},
+    };
+    for (int k = 0; k < 4; ++k) {
+        p.fillRect(QRectF(x, 130 + k * 30, 18, 18), legend[k].colour);
+        code(p, QPointF(x + 26, 126 + k * 30), {legend[k].line}, 14);
+    }
+    text(p, QRectF(30, 290, 620, 60),
+         QStringLiteral("P се пресмята веднъж за n · m стъпки;\nвсеки въпрос после отнема четири четения вместо цял правоъгълник"),
+         14, false, kTitle, flags);
+    return image;
+}
+
+}  // namespace

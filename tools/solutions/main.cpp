@@ -6,13 +6,19 @@
 //     with COMPILER -std=c++17 -Wall -Wextra -Werror and runs it on the
 //     samples SAMPLES_DIR/kk/N.in, comparing with N.out. Lines are compared
 //     without their trailing blanks, and trailing empty lines do not count.
+//     Beside the samples, SAMPLES_DIR/kk/wrong_K.cpp are typical wrong
+//     solutions of problem kk, each starting with a comment that names its
+//     mistake: every problem has at least one, each compiles the same way
+//     and must fail at least one sample. The example printed in the
+//     condition must be one of the samples.
 //
 //   setor-solutions hidden BINARY CONTENT_DIR
 //     Checks that no row of the problem texts in CONTENT_DIR (the plain
 //     lesson) appears in BINARY, while the plain point texts do (otherwise
 //     the search would prove nothing).
 //
-// Every failure names the problem and the sample; the exit code is 1 then.
+// Every failure names the problem and the sample or the wrong solution; the
+// exit code is 1 then.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -62,36 +68,41 @@ QByteArray readAll(const QString& path, bool* ok) {
     return *ok ? f.readAll() : QByteArray();
 }
 
-struct Problem {
+// A program to compile: the author's solution of a problem or one of its
+// typical wrong variants.
+struct Program {
     int k = 0;
+    QString name;  // "the author's solution" or the variant's file name
+    QString source;
     QString executable;
     QString log;
     bool compiled = false;
 };
 
-// Compiles all problems, two at a time: the check must stay quick on a
+// Compiles all programs, two at a time: the check must stay quick on a
 // two-core machine.
-void compileAll(std::vector<Problem>& problems, const QString& compiler, const QString& work) {
+void compileAll(std::vector<Program>& programs, const QString& compiler) {
     const int jobs = 2;
     size_t next = 0;
-    std::map<QProcess*, Problem*> running;
-    auto start = [&](Problem& p) {
+    std::map<QProcess*, Program*> running;
+    auto start = [&](Program& p) {
         auto* proc = new QProcess;
         proc->setProcessChannelMode(QProcess::MergedChannels);
+        QFile::remove(p.executable);
         proc->start(compiler, {QStringLiteral("-std=c++17"), QStringLiteral("-Wall"), QStringLiteral("-Wextra"),
                                QStringLiteral("-Werror"), QStringLiteral("-O0"), QStringLiteral("-o"), p.executable,
-                               QDir(work).filePath(two(p.k) + QStringLiteral(".cpp"))});
+                               p.source});
         running[proc] = &p;
     };
-    while (next < problems.size() || !running.empty()) {
-        while (running.size() < size_t(jobs) && next < problems.size()) start(problems[next++]);
+    while (next < programs.size() || !running.empty()) {
+        while (running.size() < size_t(jobs) && next < programs.size()) start(programs[next++]);
         for (auto it = running.begin(); it != running.end();) {
             QProcess* proc = it->first;
             if (proc->state() != QProcess::NotRunning && !proc->waitForFinished(50)) {
                 ++it;
                 continue;
             }
-            Problem& p = *it->second;
+            Program& p = *it->second;
             p.log = QString::fromLocal8Bit(proc->readAll());
             if (proc->error() == QProcess::FailedToStart) p.log = QStringLiteral("%1 did not start").arg(compiler);
             p.compiled = proc->exitStatus() == QProcess::NormalExit && proc->exitCode() == 0 &&
@@ -102,6 +113,53 @@ void compileAll(std::vector<Problem>& problems, const QString& compiler, const Q
     }
 }
 
+struct Sample {
+    QString name;
+    QByteArray input, expected;
+};
+
+// What a run on one sample gave: empty when the output is the expected one,
+// otherwise what went wrong.
+QString runSample(const Program& p, const Sample& sample) {
+    QProcess run;
+    run.start(p.executable, {});
+    run.write(sample.input);
+    run.closeWriteChannel();
+    if (!run.waitForFinished(10000)) {
+        run.kill();
+        run.waitForFinished();
+        return QStringLiteral("no result within 10 seconds");
+    }
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        return QStringLiteral("the program ended with code %1").arg(run.exitCode());
+    const QStringList got = normalised(run.readAllStandardOutput());
+    const QStringList want = normalised(sample.expected);
+    if (got == want) return {};
+    return QStringLiteral("expected\n  %1\ngot\n  %2").arg(want.join(QStringLiteral("\n  ")), got.join(QStringLiteral("\n  ")));
+}
+
+// The example printed in the condition: the rows after "Пример за вход:" and
+// after "Изход за този пример:", each joined as a text.
+bool conditionExample(const ContentStore& s, int k, QByteArray* input, QByteArray* output) {
+    const RowList& rows = s.Kelo_Zad.Uslowie_L(k);
+    const int first = int(s.Kelo_Zad.Redowe_L(1).value(k));
+    const int solution = int(s.Kelo_Zad.Redowe_L(2).value(k));
+    QStringList in, out;
+    QStringList* into = nullptr;
+    for (int r = first; r < solution; ++r) {
+        const QString row = SETOR_PROBLEMS_SCRAMBLED ? unscrambleRow(rows.row(r)) : rows.row(r);
+        if (row == QStringLiteral("Пример за вход:"))
+            into = &in;
+        else if (row == QStringLiteral("Изход за този пример:"))
+            into = &out;
+        else if (into)
+            *into << row;
+    }
+    *input = in.join(u'\n').toUtf8();
+    *output = out.join(u'\n').toUtf8();
+    return !in.isEmpty() && !out.isEmpty();
+}
+
 int checkSamples(const QString& compiler, const QString& samplesDir, const QString& work) {
     const ContentStore lesson = ContentStore::delivered();
     if (!QDir().mkpath(work)) {
@@ -110,7 +168,8 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
     }
     const int count = problemCount(lesson);
     QStringList failures;
-    std::vector<Problem> problems;
+    const QString authors = QStringLiteral("the author's solution");
+    std::vector<Program> programs;
     for (int k = 1; k <= count; ++k) {
         const QStringList rows = solutionRows(lesson, k);
         QFile source(QDir(work).filePath(two(k) + QStringLiteral(".cpp")));
@@ -119,16 +178,34 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
             continue;
         }
         source.write(rows.join(u'\n').toUtf8() + '\n');
-        Problem p;
+        Program p;
         p.k = k;
+        p.name = authors;
+        p.source = source.fileName();
         p.executable = QDir(work).filePath(two(k));
-#ifdef Q_OS_WIN
-        p.executable += QStringLiteral(".exe");
-#endif
-        QFile::remove(p.executable);
-        problems.push_back(p);
+        programs.push_back(p);
+
+        // Every problem keeps typical wrong solutions beside its samples.
+        const QDir dir(QDir(samplesDir).filePath(two(k)));
+        const QStringList variants = dir.entryList({QStringLiteral("wrong_*.cpp")}, QDir::Files, QDir::Name);
+        if (variants.isEmpty())
+            failures << QStringLiteral("problem %1: no typical wrong solution (wrong_1.cpp) in %2").arg(k).arg(dir.path());
+        for (const QString& v : variants) {
+            Program w;
+            w.k = k;
+            w.name = v;
+            w.source = dir.filePath(v);
+            w.executable = QDir(work).filePath(two(k) + u'_' + v.chopped(4));
+            bool ok = false;
+            if (!readAll(w.source, &ok).startsWith("// "))
+                failures << QStringLiteral("problem %1, %2: the first line is not a comment saying what mistake it makes").arg(k).arg(v);
+            programs.push_back(w);
+        }
     }
-    compileAll(problems, compiler, work);
+#ifdef Q_OS_WIN
+    for (Program& p : programs) p.executable += QStringLiteral(".exe");
+#endif
+    compileAll(programs, compiler);
 
     // Every sample folder belongs to a problem of the lesson.
     const QStringList folders = QDir(samplesDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -139,50 +216,63 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
             failures << QStringLiteral("%1/%2: not the samples of a problem (01 to %3)").arg(samplesDir, folder, two(count));
     }
 
-    int runs = 0;
-    for (const Problem& p : problems) {
-        if (!p.compiled) {
-            failures << QStringLiteral("problem %1: the author's solution does not compile:\n%2").arg(p.k).arg(p.log.trimmed());
-            continue;
-        }
-        const QDir dir(QDir(samplesDir).filePath(two(p.k)));
+    std::map<int, std::vector<Sample>> samples;
+    for (int k = 1; k <= count; ++k) {
+        const QDir dir(QDir(samplesDir).filePath(two(k)));
         const QStringList inputs = dir.entryList({QStringLiteral("*.in")}, QDir::Files, QDir::Name);
         if (inputs.size() < 2)
-            failures << QStringLiteral("problem %1: %2 sample(s) in %3, at least 2 needed").arg(p.k).arg(inputs.size()).arg(dir.path());
+            failures << QStringLiteral("problem %1: %2 sample(s) in %3, at least 2 needed").arg(k).arg(inputs.size()).arg(dir.path());
         for (const QString& in : inputs) {
-            const QString name = in.chopped(3);
-            const QString where = QStringLiteral("problem %1, sample %2").arg(p.k).arg(name);
+            Sample sample;
+            sample.name = in.chopped(3);
             bool haveIn = false, haveOut = false;
-            const QByteArray input = readAll(dir.filePath(in), &haveIn);
-            const QByteArray expected = readAll(dir.filePath(name + QStringLiteral(".out")), &haveOut);
+            sample.input = readAll(dir.filePath(in), &haveIn);
+            sample.expected = readAll(dir.filePath(sample.name + QStringLiteral(".out")), &haveOut);
             if (!haveIn || !haveOut) {
-                failures << where + QStringLiteral(": %1.in or %1.out cannot be read").arg(name);
+                failures << QStringLiteral("problem %1, sample %2: %2.in or %2.out cannot be read").arg(k).arg(sample.name);
                 continue;
             }
-            QProcess run;
-            run.start(p.executable, {});
-            run.write(input);
-            run.closeWriteChannel();
-            ++runs;
-            if (!run.waitForFinished(10000)) {
-                run.kill();
-                run.waitForFinished();
-                failures << where + QStringLiteral(": no result within 10 seconds");
-                continue;
-            }
-            if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
-                failures << where + QStringLiteral(": the program ended with code %1").arg(run.exitCode());
-                continue;
-            }
-            const QStringList got = normalised(run.readAllStandardOutput());
-            const QStringList want = normalised(expected);
-            if (got != want)
-                failures << where + QStringLiteral(": expected\n  %1\ngot\n  %2").arg(want.join(QStringLiteral("\n  ")),
-                                                                                   got.join(QStringLiteral("\n  ")));
+            samples[k].push_back(sample);
         }
+        // The example the pupil reads in the condition is a sample too, so
+        // that it agrees with the author's solution.
+        QByteArray exampleIn, exampleOut;
+        if (!conditionExample(lesson, k, &exampleIn, &exampleOut)) {
+            failures << QStringLiteral("problem %1: the condition has no example input and output").arg(k);
+            continue;
+        }
+        bool found = false;
+        for (const Sample& sample : samples[k])
+            found = found || (normalised(sample.input) == normalised(exampleIn) &&
+                              normalised(sample.expected) == normalised(exampleOut));
+        if (!found)
+            failures << QStringLiteral("problem %1: the example in the condition is none of the samples").arg(k);
+    }
+
+    int runs = 0, variants = 0;
+    for (const Program& p : programs) {
+        if (!p.compiled) {
+            failures << QStringLiteral("problem %1: %2 does not compile:\n%3").arg(p.k).arg(p.name, p.log.trimmed());
+            continue;
+        }
+        int failed = 0;
+        for (const Sample& sample : samples[p.k]) {
+            const QString wrong = runSample(p, sample);
+            ++runs;
+            if (!wrong.isEmpty()) ++failed;
+            if (!wrong.isEmpty() && p.name == authors)
+                failures << QStringLiteral("problem %1, sample %2: %3").arg(p.k).arg(sample.name, wrong);
+        }
+        if (p.name == authors) continue;
+        ++variants;
+        // A wrong solution that passes every sample shows that the samples
+        // would let the same mistake of a pupil through.
+        if (failed == 0 && !samples[p.k].empty())
+            failures << QStringLiteral("problem %1, %2: the typical wrong solution passes every sample").arg(p.k).arg(p.name);
     }
     for (const QString& f : failures) out() << "FAILED " << f << "\n";
-    out() << count << " problems, " << runs << " sample runs, " << failures.size() << " failure(s)\n";
+    out() << count << " problems, " << variants << " wrong solutions, " << runs << " sample runs, " << failures.size()
+          << " failure(s)\n";
     return failures.isEmpty() && count > 0 ? 0 : 1;
 }
 

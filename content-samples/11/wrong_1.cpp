@@ -1,0 +1,31 @@
+// Търси по стълбове: намира първото срещане по стълбове, а не по редове.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 20;
+
+int main() {
+    int a[MAXN][MAXN];
+    int n, m;
+    cin >> n >> m;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < m; j++)
+            cin >> a[i][j];
+    int x;
+    cin >> x;
+
+    bool found = false;
+    int fi = -1, fj = -1;
+    for (int j = 0; j < m && !found; j++)
+        for (int i = 0; i < n && !found; i++)
+            if (a[i][j] == x) {
+                found = true;
+                fi = i;
+                fj = j;
+            }
+    if (found)
+        cout << fi << ' ' << fj << endl;
+    else
+        cout << -1 << endl;
+    return 0;
+}

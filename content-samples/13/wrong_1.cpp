@@ -1,0 +1,19 @@
+// Извежда главния диагонал a[i][i] вместо второстепенния.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 20;
+
+int main() {
+    int a[MAXN][MAXN];
+    int n;
+    cin >> n;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < n; j++)
+            cin >> a[i][j];
+
+    for (int i = 0; i < n; i++)
+        cout << a[i][i] << ' ';
+    cout << endl;
+    return 0;
+}

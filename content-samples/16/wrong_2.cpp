@@ -1,0 +1,23 @@
+// Максимумът не започва наново за всеки ред: пренася се от предишните редове.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 20;
+
+int main() {
+    int a[MAXN][MAXN];
+    int n, m;
+    cin >> n >> m;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < m; j++)
+            cin >> a[i][j];
+
+    int mx = a[0][0];
+    for (int i = 0; i < n; i++) {
+        for (int j = 0; j < m; j++)
+            if (a[i][j] > mx)
+                mx = a[i][j];
+        cout << mx << endl;
+    }
+    return 0;
+}

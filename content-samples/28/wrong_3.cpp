@@ -1,0 +1,30 @@
+// Разменя елементите над главния диагонал (j > i) с огледалните спрямо второстепенния: някои двойки се разменят два пъти, други нито веднъж.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 20;
+
+int main() {
+    int a[MAXN][MAXN];
+    int n;
+    cin >> n;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < n; j++)
+            cin >> a[i][j];
+
+    // Само елементите над второстепенния диагонал (i + j < n - 1):
+    // всяка двойка се разменя веднъж.
+    for (int i = 0; i < n; i++)
+        for (int j = i + 1; j < n; j++) {
+            int tmp = a[i][j];
+            a[i][j] = a[n - 1 - j][n - 1 - i];
+            a[n - 1 - j][n - 1 - i] = tmp;
+        }
+
+    for (int i = 0; i < n; i++) {
+        for (int j = 0; j < n; j++)
+            cout << a[i][j] << ' ';
+        cout << endl;
+    }
+    return 0;
+}

@@ -1,0 +1,30 @@
+// Без & в for (int x : row) при въвеждането: числата отиват в копие и таблицата остава с нули.
+#include <iostream>
+#include <vector>
+using namespace std;
+
+int main() {
+    int n;
+    cin >> n;
+    vector<vector<int>> a(n);  // n празни реда
+    for (vector<int>& row : a) {
+        int k;
+        cin >> k;
+        row.resize(k);
+        for (int x : row)
+            cin >> x;
+    }
+
+    int mx = a[0][0];
+    for (const vector<int>& row : a) {
+        int s = 0;
+        for (int x : row) {
+            s += x;
+            if (x > mx)
+                mx = x;
+        }
+        cout << s << endl;
+    }
+    cout << mx << endl;
+    return 0;
+}
