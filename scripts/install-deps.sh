@@ -24,6 +24,7 @@ test_packages=(
   libgtest-dev googletest
   xvfb xdotool x11-utils xclip imagemagick openbox
   dbus-x11 at-spi2-core python3-pyatspi
+  python3 hunspell hunspell-bg
 )
 
 case "${1:-}" in

@@ -6,6 +6,7 @@
 #include "lesson/App.h"
 #include "platform/TextNumber.h"
 #include "problems/Kelo_n.h"
+#include "services/ConfigFile.h"
 
 namespace setor {
 
@@ -142,15 +143,17 @@ void Kelo::Form_Load() {
 }
 
 int16_t Kelo::Point_Seconds(int k) const {
-    const double seconds = roundHalfEven(m_app.store().Kelo_Glos.Wremena(2).value(k));
-    return int16_t(std::clamp(seconds, -32768.0, 32767.0));
+    return pointWholeSeconds(m_app.store().Kelo_Glos.Wremena(2).value(k));
 }
 
 QString Kelo::Compose_Caption() const {
-    const QString topic = m_app.store().Kelo_Dis.Plan_Kelo(0).row(0);
-    const double version = List_Ur(3).value(3) / 100.0;
+    return Compose_Caption(m_app.store().Kelo_Dis.Plan_Kelo(0).row(0), List_Ur(3).list(3), List_Ur(3).list(10));
+}
+
+QString Kelo::Compose_Caption(const QString& topic, const QString& versionRow, const QString& dateRow) {
+    const double version = numericValue(versionRow) / 100.0;
     return initialCaption() + QStringLiteral(" ") + topic + QStringLiteral("  Версия ") + decimalWithSign(version) +
-           QStringLiteral(" от ") + List_Ur(3).list(10);
+           QStringLiteral(" от ") + dateRow;
 }
 
 void Kelo::Build_Plan() {

@@ -53,6 +53,8 @@ public:
     void Build_Plan();
     void Fill_Term_List();
     QString Compose_Caption() const;
+    // The caption for a topic and the lesson register's version and date rows.
+    static QString Compose_Caption(const QString& topic, const QString& versionRow, const QString& dateRow);
     void Load_Lesson_Config();
     int ReportFileStatus(const QString& filespec);
     void Apply_Config_Record(int n);

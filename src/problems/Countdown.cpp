@@ -4,13 +4,10 @@
 
 #include "lesson/App.h"
 #include "platform/TextNumber.h"
+#include "problems/CountdownRule.h"
 #include "problems/Kelo_n.h"
 
 namespace setor {
-
-namespace {
-double levelMultiplier(double level) { return level > 2 ? 1000 : level > 1 ? 10 : 1; }
-}  // namespace
 
 void Kelo_n::Compute_Time(uint8_t kind) {
     const int v = List_Un(1).listIndex() + 1;
@@ -32,13 +29,12 @@ void Kelo_n::Timer_n_Timer() {
         return;
     }
     if (Remaining_Time > 0) {
-        Remaining_Time = Remaining_Time - 0.1;
+        Remaining_Time = countdownStep(Remaining_Time);
         Chasownik_Label(0).setCaption(decimalText(std::floor(Remaining_Time)));
         Compute_Time(2);
         TimesStore& times = m_app.store().Kelo_Glos;
-        const double elapsed = times.Wremena(1).value(v) - Remaining_Time;
         const double hintSwitch = roundHalfEven(m_app.store().Kelo_Par.Otgowori(2).value(5));
-        if (hintSwitch > 0 && elapsed - Hint_Delay > -1) {
+        if (hintSwitch > 0 && hintIsDue(times.Wremena(1).value(v), Remaining_Time, Hint_Delay)) {
             Show_Hint();
             times.Wremena(0).setRow(v, QStringLiteral("0"));
         }

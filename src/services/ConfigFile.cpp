@@ -1,6 +1,9 @@
 #include "services/ConfigFile.h"
 
+#include <algorithm>
+
 #include "platform/Codec1251.h"
+#include "platform/TextNumber.h"
 
 namespace setor {
 
@@ -64,5 +67,23 @@ QString descrambleConfigName(const ConfigRecord& record, int length) {
         bytes.append(char(record.Name[size_t(p - 1)] ^ configNameKey(p)));
     return fromCp1251(bytes);
 }
+
+ConfigFault configFault(const ConfigFile& file, const QString& stem) {
+    const ConfigRecord& id = file.record(4);
+    if (id.NameLength > ConfigNameMax) return ConfigFault::NameLength;
+    if (descrambleConfigName(id, id.NameLength) != stem) return ConfigFault::ForeignLesson;
+    if (file.record(1).Number < 0) return ConfigFault::NegativeKept;
+    return ConfigFault::None;
+}
+
+double pointViewingSeconds(qint64 characters, int16_t rate) {
+    // The product is formed in 32-bit signed arithmetic.
+    const int32_t product = int32_t(uint32_t(characters * rate));
+    const double seconds = double(product) / 100.0 + 2.0;
+    // A negative rate would leave a point that never counts down.
+    return seconds < 1 ? 1 : seconds;
+}
+
+int16_t pointWholeSeconds(double seconds) { return int16_t(std::clamp(roundHalfEven(seconds), -32768.0, 32767.0)); }
 
 }  // namespace setor

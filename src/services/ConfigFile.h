@@ -45,4 +45,23 @@ void scrambleConfigName(const QString& name, ConfigRecord& record);
 // The name stored in a record, unscrambled, for the given length (at most 15).
 QString descrambleConfigName(const ConfigRecord& record, int length);
 
+// Why the lesson refuses a file of the right size, checked in the order the
+// lesson reads it.
+enum class ConfigFault {
+    None,
+    NameLength,     // the identifier's length byte is above 15
+    ForeignLesson,  // the identifier is not the lesson's file stem
+    NegativeKept,   // record 1 asks to keep a negative number of problems
+};
+ConfigFault configFault(const ConfigFile& file, const QString& stem);
+
+// A plan point's viewing time in seconds from its number of characters and
+// its reading rate (hundredths of a second per character), as the point
+// times list holds it: never below one second.
+double pointViewingSeconds(qint64 characters, int16_t rate);
+
+// The whole seconds the lesson counts down for a point time: the nearest
+// whole number, a half to the even one, held to the point table's range.
+int16_t pointWholeSeconds(double seconds);
+
 }  // namespace setor

@@ -1,6 +1,4 @@
 // Reading the lesson configuration file at start-up.
-#include <cstdint>
-
 #include "lesson/App.h"
 #include "lesson/Kelo.h"
 #include "platform/TextNumber.h"
@@ -38,20 +36,21 @@ void Kelo::Load_Lesson_Config() {
         return;
     }
     m_configRecord = file->record(4);
-    if (m_configRecord.NameLength > ConfigNameMax) {
+    const ConfigFault fault = configFault(*file, stem);
+    if (fault == ConfigFault::NameLength) {
         Greska_Otgowor1(services, 3);
         return;
     }
     List_Ur(3).setList(1, Decode_Config_Name());
-    if (List_Ur(3).list(1) != stem) {
+    if (fault == ConfigFault::ForeignLesson) {
         Greska_Otgowor1(services, 1);
         return;
     }
-    m_configRecord = file->record(1);
-    if (m_configRecord.Number < 0) {
+    if (fault == ConfigFault::NegativeKept) {
         Greska_Otgowor1(services, 3);
         return;
     }
+    m_configRecord = file->record(1);
     RowList& index = store.Kelo_Zad.Uslowie_L(0);
     while (index.count() - 1 > m_configRecord.Number) index.removeLast();
     for (int n = 1; n <= ConfigRecordCount; ++n) {
@@ -107,15 +106,8 @@ void Kelo::Apply_Config_Record(int n) {
         break;
     case 5: {
         RowList& times = store.Kelo_Glos.Wremena(2);
-        for (int i = 0; i < 40 && i < PointCount; ++i) {
-            const int64_t length = store.Kelo_Dis.Podtochki(i + 1).size();
-            // The product is formed in 32-bit signed arithmetic.
-            const int32_t product = int32_t(uint32_t(int64_t(length) * r.Values[size_t(i)]));
-            double seconds = double(product) / 100.0 + 2.0;
-            // A negative rate would leave a point that never counts down.
-            if (seconds < 1) seconds = 1;
-            times.setRow(i + 1, decimalText(seconds));
-        }
+        for (int i = 0; i < 40 && i < PointCount; ++i)
+            times.setRow(i + 1, decimalText(pointViewingSeconds(store.Kelo_Dis.Podtochki(i + 1).size(), r.Values[size_t(i)])));
         break;
     }
     default:

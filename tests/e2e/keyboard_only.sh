@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib/common.bash"
 start_x
 make_lesson
 # Two seconds a point; "Задачи/Речник" is released when a point is covered.
-configure_with -e 's/^point \([0-9]*\) rate .*/point \1 rate 0/' -e 's/^switch 16 .*/switch 16 1/' \
+configure_with -e 's/^point \([0-9]*\) .*/point \1 rate 0/' -e 's/^switch 16 .*/switch 16 1/' \
   -e 's/^switch 17 .*/switch 17 0/' -e 's/^switch 25 .*/switch 25 0/'
 start_setor
 wait_window "$LESSON_WINDOW" 30 >/dev/null

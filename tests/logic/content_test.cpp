@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 
 #include "data/ContentStore.h"
 #include "platform/Codec1251.h"
@@ -218,6 +219,30 @@ QStringList dictionary(const ContentStore& s) {
         else if (s.Kelo_Glos.Glos(i).size() < 100 || s.Kelo_Glos.Glos(i).size() > 600)
             bad << QStringLiteral("term %1 \"%2\": an article of %3 characters, not 100 to 600")
                        .arg(i).arg(terms.row(i)).arg(s.Kelo_Glos.Glos(i).size());
+        // The list shows the term, the box its article: both must name the same thing.
+        else if (!s.Kelo_Glos.Glos(i).startsWith(terms.row(i), Qt::CaseInsensitive))
+            bad << QStringLiteral("term %1 \"%2\": the article starts \"%3\"").arg(i).arg(terms.row(i), s.Kelo_Glos.Glos(i).left(30));
+    return bad;
+}
+
+// The text boxes use a proportional font: blanks between words line nothing
+// up, so a text whose columns must line up (code with aligned comments, a
+// printed table) comes out ragged. Indenting a line is fine.
+QStringList alignedColumns(const ContentStore& s) {
+    QStringList bad;
+    static const QRegularExpression gap(QStringLiteral("\\S {2,}\\S"));
+    const auto each = [&](const char* name, const Group<QString>& g) {
+        for (const auto& [n, t] : g.items()) {
+            const QStringList rows = t.split(QStringLiteral("\r\n"));
+            for (int r = 0; r < rows.size(); ++r)
+                if (gap.match(rows[r]).hasMatch())
+                    bad << QStringLiteral("%1(%2) line %3: \"%4\"").arg(name).arg(n).arg(r + 1).arg(rows[r]);
+        }
+    };
+    each("Podtochki", s.Kelo_Dis.Podtochki);
+    each("Dopyln_M", s.Kelo_Dis.Dopyln_M);
+    each("Glos", s.Kelo_Glos.Glos);
+    each("Reklama_Par", s.Kelo_Par.Reklama_Par);
     return bad;
 }
 
@@ -382,6 +407,7 @@ const Limit kLimits[] = {
     {"PerProblemRows", perProblemRows},
     {"Dictionary", dictionary},
     {"InformationTexts", informationTexts},
+    {"NoAlignedColumns", alignedColumns},
     {"AppearanceRecord", appearanceRecord},
     {"SwitchLists", switchLists},
     {"WorkingRows", workingRows},
@@ -445,7 +471,10 @@ const Breakage kBreakages[] = {
     {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.glos_All(0).add(QStringLiteral("масив")); }},
     {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.Glos(8) = QStringLiteral("Елемент – клетка."); }},
     {"Dictionary", [](ContentStore& s) { s.Kelo_Glos.Glos(20) = QString(601, u'а'); }},
+    {"Dictionary", [](ContentStore& s) { std::swap(s.Kelo_Glos.Glos(10), s.Kelo_Glos.Glos(11)); }},
     {"InformationTexts", [](ContentStore& s) { s.Kelo_Dis.Dopyln_M(6) = QString(); }},
+    {"NoAlignedColumns",
+     [](ContentStore& s) { s.Kelo_Dis.Podtochki(2) += QStringLiteral("\r\n    int a[3][4];       // 3 реда"); }},
     {"AppearanceRecord", [](ContentStore& s) { s.Kelo_n.List_Un(2).setRow(9, QStringLiteral("127")); }},
     {"AppearanceRecord", [](ContentStore& s) { s.Kelo_n.List_Un(2).add(QStringLiteral("0")); }},
     {"SwitchLists", [](ContentStore& s) { s.Kelo_n.List_Un(4).setRow(31, QStringLiteral("1")); }},
@@ -479,7 +508,7 @@ const Breakage kBreakages[] = {
          for (int k = 1; k < s.Kelo_Glos.Wremena(6).count(); ++k)
              if (s.Kelo_Glos.Wremena(6).row(k) == QStringLiteral("функции")) s.Kelo_Glos.Wremena(6).setRow(k, QStringLiteral("сума"));
      }},
-    {"LessonComplete", [](ContentStore& s) { s.Kelo_Gra.Grafika_G(23) = s.Kelo_Gra.Grafika_G(3); }},
+    {"LessonComplete", [](ContentStore& s) { s.Kelo_Gra.Grafika_G(99) = s.Kelo_Gra.Grafika_G(3); }},
     {"LessonComplete", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).removeLast(); }},
 };
 

@@ -4,9 +4,20 @@
 // fixed sizes, two font families (Liberation Sans and Liberation Mono), no
 // time, no randomness, so the files in content/Kelo_Gra can be regenerated
 // byte for byte.
+//
+// Two rules for every picture, checked while drawing; a picture that breaks
+// one is reported and nothing is written:
+// - no text smaller than 14 pixels, so that a projector shows it readably;
+// - the lesson window's small picture box shows only the top-left corner of a
+//   picture, unscaled: 190 pixels high and 133, 166 or 178 wide on a screen
+//   1024, 1280 or 1366 pixels wide. A text that begins in such a corner must
+//   end in it, so that the box never shows half a word or half a line.
+//   Compose each picture so that the corner alone says what it is about: a
+//   short title there, and the start of the drawing below it.
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -17,12 +28,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
 const QString kFamily = QStringLiteral("Liberation Sans");
 const QString kMonoFamily = QStringLiteral("Liberation Mono");
 constexpr int kQuality = 90;
+
+constexpr int kMinPixels = 14;
+constexpr double kCornerWidths[] = {133, 166, 178};
+constexpr double kCornerHeight = 190;
 
 const QColor kInk(30, 30, 40);
 const QColor kFrame(60, 60, 80);
@@ -34,7 +50,13 @@ const QColor kRow2(250, 220, 180);
 const QColor kAccent(200, 40, 40);
 const QColor kSoft(235, 240, 250);
 
+// The picture being drawn and what is wrong with it so far.
+QString drawing;
+QStringList faults;
+
 QFont font(int pixels, bool bold = false) {
+    if (pixels < kMinPixels)
+        faults << QStringLiteral("%1: a %2-pixel font, smaller than %3").arg(drawing).arg(pixels).arg(kMinPixels);
     QFont f(kFamily);
     f.setPixelSize(pixels);
     f.setBold(bold);
@@ -47,6 +69,22 @@ QFont monoFont(int pixels, bool bold = false) {
     QFont f = font(pixels, bold);
     f.setFamily(kMonoFamily);
     return f;
+}
+
+void checkCorner(const QRectF& drawn, const QString& s) {
+    for (double width : kCornerWidths)
+        if (drawn.left() < width && drawn.top() < kCornerHeight &&
+            (drawn.right() > width || drawn.bottom() > kCornerHeight)) {
+            faults << QStringLiteral("%1: \"%2\" at x %3 to %4, y %5 to %6 runs out of the %7 x %8 corner")
+                          .arg(drawing, s)
+                          .arg(drawn.left(), 0, 'f', 1)
+                          .arg(drawn.right(), 0, 'f', 1)
+                          .arg(drawn.top(), 0, 'f', 1)
+                          .arg(drawn.bottom(), 0, 'f', 1)
+                          .arg(width)
+                          .arg(kCornerHeight);
+            return;
+        }
 }
 
 QColor rowColour(int i) {
@@ -69,27 +107,38 @@ void text(QPainter& p, const QRectF& box, const QString& s, int pixels, bool bol
           const QColor& colour = kInk, int flags = Qt::AlignCenter) {
     p.setFont(font(pixels, bold));
     p.setPen(colour);
-    p.drawText(box, flags, s);
+    QRectF drawn;
+    p.drawText(box, flags, s, &drawn);
+    checkCorner(drawn, s);
+}
+
+// Left-aligned text, one line after another, from the top-left point given.
+void lines(QPainter& p, QPointF topLeft, const QStringList& rows, int pixels, bool bold = false,
+           const QColor& colour = kInk) {
+    const double step = std::round(pixels * 1.3);
+    for (int i = 0; i < rows.size(); ++i)
+        text(p, QRectF(topLeft.x(), topLeft.y() + i * step, 2000, step), rows[i], pixels, bold, colour,
+             Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // Left-aligned lines of C++, one a line, from the top-left corner given.
-void code(QPainter& p, QPointF topLeft, const QStringList& lines, int pixels, const QColor& colour = kInk,
+void code(QPainter& p, QPointF topLeft, const QStringList& rows, int pixels, const QColor& colour = kInk,
           double lineHeight = 0) {
     p.setFont(monoFont(pixels));
     p.setPen(colour);
     const double step = lineHeight > 0 ? lineHeight : pixels * 1.35;
-    for (int i = 0; i < lines.size(); ++i)
-        p.drawText(QRectF(topLeft.x(), topLeft.y() + i * step, 1000, step), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    for (int i = 0; i < rows.size(); ++i) {
+        QRectF drawn;
+        p.drawText(QRectF(topLeft.x(), topLeft.y() + i * step, 2000, step), Qt::AlignLeft | Qt::AlignVCenter, rows[i],
+                   &drawn);
+        checkCorner(drawn, rows[i]);
+    }
 }
 
-void title(QPainter& p, int width, const QString& s) {
-    text(p, QRectF(0, 6, width, 28), s, 18, true, kTitle);
-}
+// The title in the top-left corner, one short line or two.
+void heading(QPainter& p, const QStringList& rows, int pixels = 16) { lines(p, QPointF(6, 6), rows, pixels, true, kTitle); }
 
-void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double widthPx = 2.0) {
-    p.setPen(QPen(colour, widthPx, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(from, to);
-    const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
+void arrowHead(QPainter& p, QPointF to, double angle, const QColor& colour) {
     const double len = 9;
     QPainterPath head;
     head.moveTo(to);
@@ -99,12 +148,30 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double w
     p.fillPath(head, colour);
 }
 
+void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double widthPx = 2.0) {
+    p.setPen(QPen(colour, widthPx, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    arrowHead(p, to, std::atan2(to.y() - from.y(), to.x() - from.x()), colour);
+}
+
+// A curved arrow through a control point, for swaps and moves.
+void curvedArrow(QPainter& p, QPointF from, QPointF via, QPointF to, const QColor& colour, double widthPx = 2.0) {
+    QPainterPath path(from);
+    path.quadTo(via, to);
+    p.setPen(QPen(colour, widthPx, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    arrowHead(p, to, std::atan2(to.y() - via.y(), to.x() - via.x()), colour);
+}
+
 // A table of cells with its row indexes at the left and column indexes on top.
 struct Grid {
     double left, top, cellW, cellH;
     int rows, cols;
     QRectF cell(int i, int j) const { return QRectF(left + j * cellW, top + i * cellH, cellW, cellH); }
     QPointF centre(int i, int j) const { return cell(i, j).center(); }
+    double right() const { return left + cols * cellW; }
+    double bottom() const { return top + rows * cellH; }
 };
 
 void drawGrid(QPainter& p, const Grid& g, const std::function<QColor(int, int)>& fill,
@@ -125,181 +192,206 @@ void drawGrid(QPainter& p, const Grid& g, const std::function<QColor(int, int)>&
         text(p, QRectF(g.left - 26, g.top + i * g.cellH, 22, g.cellH), QString::number(i), 14, true, kAccent);
 }
 
+// The array of the start picture: the running example of the point texts.
+const int kExample[3][4] = {{5, 8, 1, 3}, {2, 7, 9, 4}, {6, 0, 3, 8}};
+
+QString exampleValue(int i, int j) { return QString::number(kExample[i][j]); }
+QString indexPair(int i, int j) { return QStringLiteral("%1,%2").arg(i).arg(j); }
+
+const QColor kMax(240, 120, 100);
+const QColor kMin(120, 170, 240);
+const QColor kGrey(225, 225, 225);
+const QColor kGold(250, 200, 90);
+const QColor kDiagonal(230, 90, 80);
+const QColor kPath(200, 40, 40, 150);
+
+constexpr int kLeftTop = Qt::AlignLeft | Qt::AlignTop;
+constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+
 // Grafika_G(1): the start picture, a 3 x 4 array with its indexes.
 QImage startPicture() {
-    const int values[3][4] = {{5, 8, 1, 3}, {2, 7, 9, 4}, {6, 0, 3, 8}};
-    QImage image = canvas(360, 260);
+    QImage image = canvas(300, 276);
     QPainter p(&image);
     begin(p);
-    title(p, 360, QStringLiteral("Двумерен масив   int a[3][4];"));
-    const Grid g{112, 92, 56, 38, 3, 4};
-    text(p, QRectF(g.left, 40, g.cols * g.cellW, 22), QStringLiteral("стълб (колона)  j →"), 15, false, kAccent);
-    text(p, QRectF(10, g.top, 70, g.rows * g.cellH), QStringLiteral("ред\ni\n↓"), 15, false, kAccent);
+    heading(p, {QStringLiteral("Двумерен"), QStringLiteral("масив a[3][4]")});
+    const Grid g{58, 120, 46, 36, 3, 4};
+    text(p, QRectF(g.left, 72, 120, 20), QStringLiteral("стълб j →"), 15, false, kAccent, kLeftMiddle);
+    text(p, QRectF(4, g.top + 4, 28, 60), QStringLiteral("ред\ni\n↓"), 15, false, kAccent, Qt::AlignHCenter | Qt::AlignTop);
     drawGrid(
         p, g,
         [](int i, int j) {
-            if (i == 1 && j == 2) return QColor(250, 200, 90);
+            if (i == 1 && j == 2) return kGold;
             if (i == 1 || j == 2) return kSoft;
             return kPaper;
         },
-        [&](int i, int j) { return QString::number(values[i][j]); }, 17);
+        exampleValue, 17);
     p.setPen(QPen(kAccent, 3));
     p.drawRect(g.cell(1, 2));
-    const QPointF under(g.centre(2, 2).x(), g.top + g.rows * g.cellH);
-    arrow(p, QPointF(under.x(), under.y() + 24), QPointF(under.x(), under.y() + 3), kAccent);
-    text(p, QRectF(0, 230, 360, 24), QStringLiteral("a[1][2] = 9   (ред 1, стълб 2)"), 16, true, kInk);
+    const double x = g.centre(2, 2).x();
+    arrow(p, QPointF(x, g.bottom() + 24), QPointF(x, g.bottom() + 3), kAccent);
+    text(p, QRectF(6, 248, 290, 24), QStringLiteral("a[1][2] = 9   (ред 1, стълб 2)"), 16, true, kInk, kLeftMiddle);
+    return image;
+}
+
+// Grafika_G(23): a table printed with a blank between the numbers, and with setw.
+QImage outputPicture() {
+    QImage image = canvas(560, 274);
+    QPainter p(&image);
+    begin(p);
+    heading(p, {QStringLiteral("Извеждане"), QStringLiteral("като таблица")});
+    const int values[3][3] = {{5, 120, 7}, {13, 4, 2026}, {-8, 60, 9}};
+    const double charW = QFontMetricsF(monoFont(16)).horizontalAdvance(QLatin1Char('0'));
+    const double lineH = 24;
+
+    // Without setw: a blank after each number, the columns drift.
+    text(p, QRectF(6, 52, 200, 20), QStringLiteral("с интервал"), 15, true, kTitle, kLeftMiddle);
+    const QRectF plain(6, 76, 120, 3 * lineH + 12);
+    p.fillRect(plain, kSoft);
+    QStringList rows;
+    for (const auto& row : values) {
+        QString s;
+        for (int v : row) s += QString::number(v) + QLatin1Char(' ');
+        rows << s;
+    }
+    code(p, QPointF(plain.left() + 8, plain.top() + 6), rows, 16, kInk, lineH);
+    code(p, QPointF(6, 192), {QStringLiteral("cout << a[i][j] << ' ';")}, 14);
+    text(p, QRectF(6, 216, 240, 40), QStringLiteral("стълбовете се разместват"), 15, false, kAccent, kLeftTop);
+
+    // With setw(5): every number right-aligned in a field of 5 positions.
+    const double x0 = 290;
+    text(p, QRectF(x0, 52, 260, 20), QStringLiteral("със setw(5)"), 15, true, kTitle, kLeftMiddle);
+    const QRectF fields(x0, 76, 3 * 5 * charW + 16, 3 * lineH + 12);
+    p.fillRect(fields, kSoft);
+    const double fx = fields.left() + 8;
+    for (int f = 0; f < 3; ++f) {
+        const QRectF field(fx + f * 5 * charW, fields.top() + 4, 5 * charW, 3 * lineH + 4);
+        p.fillRect(field.adjusted(1, 0, -1, 0), f % 2 == 0 ? QColor(215, 228, 248) : QColor(228, 238, 252));
+        text(p, QRectF(field.left(), fields.bottom() + 2, field.width(), 20), QStringLiteral("5"), 14, false, kTitle);
+    }
+    rows.clear();
+    for (const auto& row : values) {
+        QString s;
+        for (int v : row) s += QStringLiteral("%1").arg(v, 5);
+        rows << s;
+    }
+    code(p, QPointF(fx, fields.top() + 6), rows, 16, kInk, lineH);
+    code(p, QPointF(x0, 192), {QStringLiteral("cout << setw(5) << a[i][j];")}, 14);
+    text(p, QRectF(x0, 216, 260, 60), QStringLiteral("поле от 5 позиции за всяко число,\nчислото е подравнено вдясно"), 15,
+         false, kInk, kLeftTop);
     return image;
 }
 
 // Grafika_G(2): the rows of the array lie one after another in memory.
 QImage memoryPicture() {
-    QImage image = canvas(480, 250);
+    QImage image = canvas(530, 292);
     QPainter p(&image);
     begin(p);
-    title(p, 480, QStringLiteral("В паметта: ред след ред"));
-    const Grid table{48, 64, 34, 24, 3, 4};
-    drawGrid(
-        p, table, [](int i, int) { return rowColour(i); },
-        [](int i, int j) { return QStringLiteral("%1,%2").arg(i).arg(j); }, 12);
-    text(p, QRectF(210, 62, 260, 24), QStringLiteral("int a[3][4];"), 17, true, kInk, Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, QRectF(210, 88, 260, 44), QStringLiteral("3 реда × 4 стълба = 12 елемента,\nзаписани плътно един след друг"),
-         14, false, kInk, Qt::AlignLeft | Qt::AlignVCenter);
+    heading(p, {QStringLiteral("В паметта:"), QStringLiteral("ред след ред")});
+    const Grid table{28, 80, 36, 28, 3, 4};
+    drawGrid(p, table, [](int i, int) { return rowColour(i); }, indexPair, 14);
+    text(p, QRectF(220, 78, 300, 24), QStringLiteral("int a[3][4];"), 17, true, kInk, kLeftMiddle);
+    lines(p, QPointF(220, 108), {QStringLiteral("3 реда × 4 стълба = 12 елемента,"), QStringLiteral("записани плътно един след друг")},
+          15);
 
-    const Grid strip{24, 168, 36, 34, 1, 12};
+    const Grid strip{24, 200, 40, 34, 1, 12};
     drawGrid(
-        p, strip, [](int, int k) { return rowColour(k / 4); },
-        [](int, int k) { return QStringLiteral("%1,%2").arg(k / 4).arg(k % 4); }, 12, false);
+        p, strip, [](int, int k) { return rowColour(k / 4); }, [](int, int k) { return indexPair(k / 4, k % 4); }, 14,
+        false);
     for (int r = 0; r < 3; ++r) {
         const double x0 = strip.left + r * 4 * strip.cellW + 3;
         const double x1 = strip.left + (r + 1) * 4 * strip.cellW - 3;
         p.setPen(QPen(kFrame, 1.5));
-        p.drawLine(QPointF(x0, 158), QPointF(x1, 158));
-        p.drawLine(QPointF(x0, 158), QPointF(x0, 163));
-        p.drawLine(QPointF(x1, 158), QPointF(x1, 163));
-        text(p, QRectF(x0, 138, x1 - x0, 18), QStringLiteral("ред %1").arg(r), 14, true, kTitle);
+        p.drawLine(QPointF(x0, 190), QPointF(x1, 190));
+        p.drawLine(QPointF(x0, 190), QPointF(x0, 195));
+        p.drawLine(QPointF(x1, 190), QPointF(x1, 195));
+        text(p, QRectF(x0, 170, x1 - x0, 18), QStringLiteral("ред %1").arg(r), 14, true, kTitle);
     }
     for (int k = 0; k < 12; ++k)
-        text(p, QRectF(strip.left + k * strip.cellW, 204, strip.cellW, 16), QString::number(k), 12, false, kAccent);
-    text(p, QRectF(0, 222, 480, 24), QStringLiteral("място на a[i][j] в паметта:  i · 4 + j"), 15, true, kInk);
+        text(p, QRectF(strip.left + k * strip.cellW, 236, strip.cellW, 18), QString::number(k), 14, false, kAccent);
+    text(p, QRectF(6, 260, 520, 26), QStringLiteral("място на a[i][j] в паметта:  i · 4 + j"), 16, true, kInk, kLeftMiddle);
     return image;
 }
 
 // Grafika_G(3): visiting order by rows and by columns.
 QImage traversalPicture() {
-    QImage image = canvas(500, 270);
+    QImage image = canvas(520, 262);
     QPainter p(&image);
     begin(p);
-    title(p, 500, QStringLiteral("Обхождане на масива a[3][4]"));
-    const Grid byRows{52, 90, 44, 36, 3, 4};
-    const Grid byCols{300, 90, 44, 36, 3, 4};
-    text(p, QRectF(byRows.left - 30, 40, 210, 22), QStringLiteral("по редове"), 16, true, kTitle);
-    text(p, QRectF(byCols.left - 30, 40, 210, 22), QStringLiteral("по стълбове"), 16, true, kTitle);
+    heading(p, {QStringLiteral("Обхождане")});
+    const Grid byRows{28, 76, 46, 34, 3, 4};
+    const Grid byCols{310, 76, 46, 34, 3, 4};
+    text(p, QRectF(6, 30, 200, 20), QStringLiteral("по редове"), 15, true, kTitle, kLeftMiddle);
+    text(p, QRectF(byCols.left - 24, 30, 200, 20), QStringLiteral("по стълбове"), 15, true, kTitle, kLeftMiddle);
     drawGrid(
-        p, byRows, [](int i, int) { return rowColour(i); },
-        [](int i, int j) { return QString::number(i * 4 + j + 1); }, 16);
+        p, byRows, [](int i, int) { return rowColour(i); }, [](int i, int j) { return QString::number(i * 4 + j + 1); }, 16);
     drawGrid(
-        p, byCols, [](int, int) { return kSoft; },
-        [](int i, int j) { return QString::number(j * 3 + i + 1); }, 16);
-    const QColor path(200, 40, 40, 150);
+        p, byCols, [](int, int) { return kSoft; }, [](int i, int j) { return QString::number(j * 3 + i + 1); }, 16);
     for (int i = 0; i < 3; ++i) {
         const double y = byRows.centre(i, 0).y() + 11;
-        arrow(p, QPointF(byRows.left + 8, y), QPointF(byRows.left + 4 * byRows.cellW - 6, y), path);
+        arrow(p, QPointF(byRows.left + 8, y), QPointF(byRows.right() - 6, y), kPath);
     }
     for (int j = 0; j < 4; ++j) {
         const double x = byCols.centre(0, j).x() + 13;
-        arrow(p, QPointF(x, byCols.top + 6), QPointF(x, byCols.top + 3 * byCols.cellH - 5), path);
+        arrow(p, QPointF(x, byCols.top + 6), QPointF(x, byCols.bottom() - 5), kPath);
     }
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(byRows.left - 24, 208, 220, 56),
-         QStringLiteral("външен цикъл: ред i\nвътрешен цикъл: стълб j"), 14, false, kInk, flags);
-    text(p, QRectF(byCols.left - 24, 208, 220, 56),
-         QStringLiteral("външен цикъл: стълб j\nвътрешен цикъл: ред i"), 14, false, kInk, flags);
+    lines(p, QPointF(6, 196), {QStringLiteral("външен цикъл: ред i"), QStringLiteral("вътрешен цикъл: стълб j")}, 15);
+    lines(p, QPointF(byCols.left - 24, 196), {QStringLiteral("външен цикъл: стълб j"), QStringLiteral("вътрешен цикъл: ред i")},
+          15);
     return image;
 }
 
 // Grafika_G(4): the two diagonals of a 5 x 5 square matrix.
 QImage diagonalsPicture() {
-    QImage image = canvas(540, 330);
+    QImage image = canvas(560, 330);
     QPainter p(&image);
     begin(p);
-    title(p, 540, QStringLiteral("Квадратна матрица 5 × 5: диагонали"));
-    const Grid mainG{50, 88, 36, 36, 5, 5};
-    const Grid secondG{320, 88, 36, 36, 5, 5};
-    text(p, QRectF(20, 40, 250, 22), QStringLiteral("главен диагонал"), 16, true, kTitle);
-    text(p, QRectF(290, 40, 250, 22), QStringLiteral("второстепенен диагонал"), 16, true, kTitle);
-    const auto index = [](int i, int j) { return QStringLiteral("%1,%2").arg(i).arg(j); };
+    heading(p, {QStringLiteral("Диагонали на"), QStringLiteral("матрица 5 × 5")});
+    const Grid mainG{28, 100, 36, 32, 5, 5};
+    const Grid secondG{316, 100, 36, 32, 5, 5};
+    text(p, QRectF(6, 54, 200, 20), QStringLiteral("главен"), 15, true, kTitle, kLeftMiddle);
+    text(p, QRectF(secondG.left - 22, 54, 240, 20), QStringLiteral("второстепенен"), 15, true, kTitle, kLeftMiddle);
     drawGrid(
         p, mainG,
         [](int i, int j) {
-            if (i == j) return QColor(230, 90, 80);
+            if (i == j) return kDiagonal;
             return i < j ? kRow0 : kRow2;
         },
-        index, 12);
+        indexPair, 14);
     drawGrid(
         p, secondG,
         [](int i, int j) {
             if (i + j == 4) return QColor(90, 170, 90);
             return i + j < 4 ? kRow0 : kRow2;
         },
-        index, 12);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(24, 274, 260, 54), QStringLiteral("по диагонала: i == j\nнад него: i < j;   под него: i > j"), 14,
-         false, kInk, flags);
-    text(p, QRectF(294, 274, 246, 54), QStringLiteral("по диагонала: i + j == n − 1\nнад: i + j < n − 1;  под: i + j > n − 1"),
-         13, false, kInk, flags);
+        indexPair, 14);
+    lines(p, QPointF(6, 266), {QStringLiteral("по диагонала: i == j"), QStringLiteral("над: i < j;  под: i > j")}, 15);
+    lines(p, QPointF(secondG.left - 22, 266),
+          {QStringLiteral("по диагонала: i + j == n - 1"), QStringLiteral("над: i + j < n - 1;  под: i + j > n - 1")}, 15);
     return image;
 }
 
-// A curved arrow through a control point, for swaps and moves.
-void curvedArrow(QPainter& p, QPointF from, QPointF via, QPointF to, const QColor& colour, double widthPx = 2.0) {
-    QPainterPath path(from);
-    path.quadTo(via, to);
-    p.setPen(QPen(colour, widthPx, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    const double angle = std::atan2(to.y() - via.y(), to.x() - via.x());
-    const double len = 9;
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(to.x() - len * std::cos(angle - 0.4), to.y() - len * std::sin(angle - 0.4));
-    head.lineTo(to.x() - len * std::cos(angle + 0.4), to.y() - len * std::sin(angle + 0.4));
-    head.closeSubpath();
-    p.fillPath(head, colour);
-}
-
-// The array of the start picture: the running example of the point texts.
-const int kExample[3][4] = {{5, 8, 1, 3}, {2, 7, 9, 4}, {6, 0, 3, 8}};
-
-QString exampleValue(int i, int j) { return QString::number(kExample[i][j]); }
-
-const QColor kMax(240, 120, 100);
-const QColor kMin(120, 170, 240);
-const QColor kGrey(225, 225, 225);
-
 // Grafika_G(5): the braces of an initialisation give the rows of the table.
 QImage initialisationPicture() {
-    QImage image = canvas(600, 330);
+    QImage image = canvas(600, 316);
     QPainter p(&image);
     begin(p);
-    title(p, 600, QStringLiteral("Деклариране и инициализиране"));
-    const QStringList lines = {QStringLiteral("int a[3][4] = {"), QStringLiteral("    {5, 8, 1, 3},"),
-                               QStringLiteral("    {2, 7, 9, 4},"), QStringLiteral("    {6, 0, 3, 8}"),
-                               QStringLiteral("};")};
+    heading(p, {QStringLiteral("Деклариране и"), QStringLiteral("инициализиране")}, 15);
+    const Grid g{28, 78, 36, 30, 3, 4};
+    drawGrid(p, g, [](int i, int) { return rowColour(i); }, exampleValue, 16);
+    lines(p, QPointF(6, 192), {QStringLiteral("всяка двойка { }"), QStringLiteral("е един ред")}, 15, false, kTitle);
+
+    const QStringList codeRows = {QStringLiteral("int a[3][4] = {"), QStringLiteral("    {5, 8, 1, 3},"),
+                                  QStringLiteral("    {2, 7, 9, 4},"), QStringLiteral("    {6, 0, 3, 8}"),
+                                  QStringLiteral("};")};
     const double lineH = 30;
-    const QPointF at(24, 52);
+    const QPointF at(300, 48);
     for (int r = 0; r < 3; ++r)
         p.fillRect(QRectF(at.x() + 36, at.y() + (r + 1) * lineH + 2, 150, lineH - 4), rowColour(r));
-    code(p, at, lines, 17, kInk, lineH);
-    const Grid g{370, 82, 44, 30, 3, 4};
-    drawGrid(
-        p, g, [](int i, int) { return rowColour(i); }, exampleValue, 16);
+    code(p, at, codeRows, 16, kInk, lineH);
     for (int r = 0; r < 3; ++r)
-        arrow(p, QPointF(at.x() + 196, at.y() + (r + 1.5) * lineH), QPointF(g.left - 32, g.centre(r, 0).y()), kAccent);
-    text(p, QRectF(g.left - 30, g.top + 3 * g.cellH + 4, 4 * g.cellW + 30, 22), QStringLiteral("всяка двойка { } е един ред"),
-         14, false, kTitle);
+        arrow(p, QPointF(at.x() + 30, at.y() + (r + 1.5) * lineH), QPointF(g.right() + 8, g.centre(r, 0).y()), kAccent);
 
-    code(p, QPointF(24, 236), {QStringLiteral("int b[2][3] = { {1}, {4, 5} };")}, 16);
-    const Grid b{370, 230, 44, 30, 2, 3};
+    const Grid b{28, 244, 36, 30, 2, 3};
     drawGrid(
         p, b, [](int i, int j) { return (i == 0 && j > 0) || (i == 1 && j == 2) ? kGrey : rowColour(i); },
         [](int i, int j) {
@@ -307,105 +399,107 @@ QImage initialisationPicture() {
             return QString::number(v[i][j]);
         },
         16, false);
-    text(p, QRectF(24, 270, 330, 44), QStringLiteral("незададените елементи на реда\nполучават стойност 0 (в сиво)"), 14,
-         false, kInk, Qt::AlignLeft | Qt::AlignTop);
+    code(p, QPointF(170, 240), {QStringLiteral("int b[2][3] = { {1}, {4, 5} };")}, 16);
+    lines(p, QPointF(170, 270), {QStringLiteral("незададените елементи на реда"), QStringLiteral("получават стойност 0 (в сиво)")},
+          15);
     return image;
 }
 
 // Grafika_G(6): a sum for every row, for every column and for the whole.
 QImage sumsPicture() {
-    QImage image = canvas(520, 320);
+    QImage image = canvas(520, 326);
     QPainter p(&image);
     begin(p);
-    title(p, 520, QStringLiteral("Суми по редове и по стълбове"));
-    const Grid g{60, 70, 52, 36, 3, 4};
-    drawGrid(
-        p, g, [](int, int) { return kPaper; }, exampleValue, 17);
+    heading(p, {QStringLiteral("Суми по редове"), QStringLiteral("и по стълбове")}, 15);
+    const Grid g{28, 76, 48, 36, 3, 4};
+    drawGrid(p, g, [](int, int) { return kPaper; }, exampleValue, 17);
     const int rowSums[3] = {17, 22, 17};
     const int colSums[4] = {13, 15, 13, 15};
+    const double sumsLeft = g.right() + 30;
     for (int i = 0; i < 3; ++i) {
-        const QRectF cell(g.left + 4 * g.cellW + 30, g.top + i * g.cellH, 60, g.cellH);
+        const QRectF cell(sumsLeft, g.top + i * g.cellH, 60, g.cellH);
         p.fillRect(cell, kRow0);
         p.setPen(QPen(kFrame, 1));
         p.drawRect(cell);
         text(p, cell, QString::number(rowSums[i]), 17, true);
-        arrow(p, QPointF(g.left + 4 * g.cellW + 4, cell.center().y()), QPointF(cell.left() - 3, cell.center().y()), kTitle, 1.5);
+        arrow(p, QPointF(g.right() + 4, cell.center().y()), QPointF(cell.left() - 3, cell.center().y()), kTitle, 1.5);
     }
     for (int j = 0; j < 4; ++j) {
-        const QRectF cell(g.left + j * g.cellW, g.top + 3 * g.cellH + 26, g.cellW, 34);
+        const QRectF cell(g.left + j * g.cellW, g.bottom() + 26, g.cellW, 34);
         p.fillRect(cell, kRow2);
         p.setPen(QPen(kFrame, 1));
         p.drawRect(cell);
         text(p, cell, QString::number(colSums[j]), 17, true);
-        arrow(p, QPointF(cell.center().x(), g.top + 3 * g.cellH + 3), QPointF(cell.center().x(), cell.top() - 3), kTitle, 1.5);
+        arrow(p, QPointF(cell.center().x(), g.bottom() + 3), QPointF(cell.center().x(), cell.top() - 3), kTitle, 1.5);
     }
-    const QRectF total(g.left + 4 * g.cellW + 30, g.top + 3 * g.cellH + 26, 60, 34);
-    p.fillRect(total, QColor(250, 200, 90));
+    const QRectF total(sumsLeft, g.bottom() + 26, 60, 34);
+    p.fillRect(total, kGold);
     p.setPen(QPen(kFrame, 1));
     p.drawRect(total);
     text(p, total, QStringLiteral("56"), 17, true);
-    text(p, QRectF(g.left + 4 * g.cellW + 96, g.top, 140, g.cellH * 3), QStringLiteral("суми\nпо редове"), 14, false, kTitle,
-         Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, QRectF(g.left + 4 * g.cellW + 96, total.top(), 140, 34), QStringLiteral("обща сума"), 14, false, kTitle,
-         Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, QRectF(0, total.bottom() + 2, g.left + 4 * g.cellW + 30, 20), QStringLiteral("суми по стълбове"), 14, false,
-         kTitle);
-    text(p, QRectF(10, 278, 500, 40),
-         QStringLiteral("s = 0 преди вътрешния цикъл: нова сума за всеки ред (стълб)\n17 + 22 + 17 = 13 + 15 + 13 + 15 = 56"), 14,
-         false, kInk);
+    text(p, QRectF(sumsLeft + 70, g.top, 150, g.cellH * 3), QStringLiteral("суми\nпо редове"), 15, false, kTitle, kLeftMiddle);
+    text(p, QRectF(sumsLeft + 70, total.top(), 150, 34), QStringLiteral("обща сума"), 15, false, kTitle, kLeftMiddle);
+    text(p, QRectF(g.left, total.bottom() + 2, g.right() - g.left, 20), QStringLiteral("суми по стълбове"), 15, false, kTitle);
+    lines(p, QPointF(6, 274),
+          {QStringLiteral("s = 0 преди вътрешния цикъл: нова сума за всеки ред (стълб)"),
+           QStringLiteral("17 + 22 + 17 = 13 + 15 + 13 + 15 = 56")},
+          15);
     return image;
 }
 
 // Grafika_G(7): the largest and the smallest element, and the largest of each row.
 QImage minMaxPicture() {
-    QImage image = canvas(540, 300);
+    QImage image = canvas(560, 318);
     QPainter p(&image);
     begin(p);
-    title(p, 540, QStringLiteral("Най-голям и най-малък елемент"));
-    const Grid g{60, 74, 52, 36, 3, 4};
+    heading(p, {QStringLiteral("Максимум"), QStringLiteral("и минимум")});
+    const Grid g{28, 76, 48, 36, 3, 4};
+    const QColor start(250, 230, 150);
     drawGrid(
         p, g,
-        [](int i, int j) {
+        [&](int i, int j) {
             if (i == 1 && j == 2) return kMax;
             if (i == 2 && j == 1) return kMin;
-            if (i == 0 && j == 0) return QColor(250, 230, 150);
+            if (i == 0 && j == 0) return start;
             return kPaper;
         },
         exampleValue, 17);
     const int rowMax[3] = {8, 9, 8};
-    text(p, QRectF(g.left + 4 * g.cellW + 20, 44, 90, 24), QStringLiteral("макс. на реда"), 13, false, kTitle);
+    const double rowMaxLeft = g.right() + 30;
+    text(p, QRectF(rowMaxLeft - 10, 30, 120, 40), QStringLiteral("максимум\nна реда"), 14, false, kTitle);
     for (int i = 0; i < 3; ++i) {
-        const QRectF cell(g.left + 4 * g.cellW + 40, g.top + i * g.cellH, 50, g.cellH);
+        const QRectF cell(rowMaxLeft + 25, g.top + i * g.cellH, 50, g.cellH);
         p.fillRect(cell, kRow0);
         p.setPen(QPen(kFrame, 1));
         p.drawRect(cell);
         text(p, cell, QString::number(rowMax[i]), 17, true);
     }
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    const double x = g.left + 4 * g.cellW + 112;
-    p.fillRect(QRectF(x, 76, 16, 16), kMax);
-    text(p, QRectF(x + 22, 72, 200, 44), QStringLiteral("максимум 9\nв ред 1, стълб 2"), 14, false, kInk, flags);
-    p.fillRect(QRectF(x, 128, 16, 16), kMin);
-    text(p, QRectF(x + 22, 124, 200, 44), QStringLiteral("минимум 0\nв ред 2, стълб 1"), 14, false, kInk, flags);
-    p.fillRect(QRectF(x, 180, 16, 16), QColor(250, 230, 150));
-    text(p, QRectF(x + 22, 176, 200, 44), QStringLiteral("начало: mx = a[0][0]"), 14, false, kInk, flags);
-    code(p, QPointF(30, 200), {QStringLiteral("int mx = a[0][0];"), QStringLiteral("if (a[i][j] > mx) mx = a[i][j];"),
-                               QStringLiteral("// за реда i: mr = a[i][0]")},
+    const double x = rowMaxLeft + 100;
+    p.fillRect(QRectF(x, 80, 16, 16), kMax);
+    lines(p, QPointF(x + 22, 76), {QStringLiteral("максимум 9"), QStringLiteral("в ред 1, стълб 2")}, 15);
+    p.fillRect(QRectF(x, 132, 16, 16), kMin);
+    lines(p, QPointF(x + 22, 128), {QStringLiteral("минимум 0"), QStringLiteral("в ред 2, стълб 1")}, 15);
+    p.fillRect(QRectF(x, 184, 16, 16), start);
+    lines(p, QPointF(x + 22, 180), {QStringLiteral("начало:"), QStringLiteral("mx = a[0][0]")}, 15);
+    code(p, QPointF(6, 200),
+         {QStringLiteral("int mx = a[0][0];"), QStringLiteral("if (a[i][j] > mx) mx = a[i][j];"),
+          QStringLiteral("// за реда i: mr = a[i][0]")},
          15);
-    text(p, QRectF(10, 266, 520, 26), QStringLiteral("Началната стойност е елемент на масива, а не 0!"), 15, true, kAccent);
+    text(p, QRectF(6, 282, 550, 26), QStringLiteral("Началната стойност е елемент на масива, а не 0!"), 16, true, kAccent,
+         kLeftMiddle);
     return image;
 }
 
 // Grafika_G(8): searching stops at the first match; counting visits all.
 QImage searchCountPicture() {
-    QImage image = canvas(600, 300);
+    QImage image = canvas(620, 320);
     QPainter p(&image);
     begin(p);
-    title(p, 600, QStringLiteral("Търсене и преброяване"));
-    const Grid s{48, 88, 50, 36, 3, 4};
-    const Grid c{340, 88, 50, 36, 3, 4};
-    text(p, QRectF(10, 40, 280, 22), QStringLiteral("търсим x = 9"), 16, true, kTitle);
-    text(p, QRectF(300, 40, 290, 22), QStringLiteral("броим четните елементи"), 16, true, kTitle);
+    heading(p, {QStringLiteral("Търсене и"), QStringLiteral("преброяване")});
+    const Grid s{40, 102, 46, 40, 3, 4};
+    const Grid c{350, 102, 54, 40, 3, 4};
+    text(p, QRectF(6, 50, 200, 20), QStringLiteral("търсим 9"), 15, true, kTitle, kLeftMiddle);
+    text(p, QRectF(c.left - 22, 50, 260, 20), QStringLiteral("броим четните елементи"), 15, true, kTitle, kLeftMiddle);
     drawGrid(
         p, s,
         [](int i, int j) {
@@ -413,38 +507,50 @@ QImage searchCountPicture() {
             if (k == 6) return QColor(120, 200, 120);
             return k < 6 ? kSoft : kPaper;
         },
-        exampleValue, 17);
-    for (int k = 0; k < 7; ++k)
-        text(p, QRectF(s.cell(k / 4, k % 4).right() - 16, s.cell(k / 4, k % 4).top() + 1, 14, 12), QString::number(k + 1), 10,
-             false, kAccent);
+        [](int, int) { return QString(); }, 17);
+    // Each value a little to the right, the order of the visits in a disc
+    // in the visited cell's corner.
+    for (int k = 0; k < 12; ++k) {
+        const QRectF cell = s.cell(k / 4, k % 4);
+        text(p, cell.adjusted(12, 0, 0, 0), exampleValue(k / 4, k % 4), 17);
+        if (k >= 7) continue;
+        const QRectF disc(cell.left() + 3, cell.top() + 3, 18, 18);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawEllipse(disc);
+        p.setBrush(Qt::NoBrush);
+        text(p, disc, QString::number(k + 1), 14, true, kPaper);
+    }
     drawGrid(
         p, c, [](int i, int j) { return kExample[i][j] % 2 == 0 ? kRow2 : kPaper; }, exampleValue, 17);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(22, 206, 270, 80),
-         QStringLiteral("проверени са 7 елемента;\nнамерен в ред 1, стълб 2 –\nциклите спират (found = true)"), 14, false, kInk,
-         flags);
-    text(p, QRectF(314, 206, 280, 80),
-         QStringLiteral("обхождаме всички 12 елемента;\nпри a[i][j] % 2 == 0: cnt++\nчетни: 6"), 14, false, kInk, flags);
+    lines(p, QPointF(6, 230),
+          {QStringLiteral("проверени са 7 елемента;"), QStringLiteral("намерен в ред 1, стълб 2 –"),
+           QStringLiteral("циклите спират (found = true)")},
+          15);
+    lines(p, QPointF(c.left - 22, 230),
+          {QStringLiteral("обхождаме всички 12 елемента;"), QStringLiteral("при a[i][j] % 2 == 0: cnt++"),
+           QStringLiteral("четни: 6")},
+          15);
     return image;
 }
 
 // Grafika_G(9): the parts of a square matrix cut by its diagonals.
 QImage trianglesPicture() {
-    QImage image = canvas(620, 380);
+    QImage image = canvas(640, 410);
     QPainter p(&image);
     begin(p);
-    title(p, 620, QStringLiteral("Триъгълни части на квадратна матрица 5 × 5"));
-    const Grid left{46, 92, 40, 40, 5, 5};
-    const Grid right{356, 92, 40, 40, 5, 5};
-    text(p, QRectF(10, 42, 300, 22), QStringLiteral("над и под главния диагонал"), 15, true, kTitle);
-    text(p, QRectF(320, 42, 300, 22), QStringLiteral("четирите части между диагоналите"), 15, true, kTitle);
+    heading(p, {QStringLiteral("Триъгълни"), QStringLiteral("части")});
+    const Grid left{28, 100, 50, 40, 5, 5};
+    const Grid right{356, 100, 50, 40, 5, 5};
+    text(p, QRectF(6, 54, 260, 20), QStringLiteral("главен диагонал"), 15, true, kTitle, kLeftMiddle);
+    text(p, QRectF(right.left - 22, 54, 280, 20), QStringLiteral("двата диагонала"), 15, true, kTitle, kLeftMiddle);
     drawGrid(
         p, left,
         [](int i, int j) {
-            if (i == j) return QColor(230, 90, 80);
+            if (i == j) return kDiagonal;
             return i < j ? kRow0 : kRow2;
         },
-        [](int i, int j) { return i < j ? QStringLiteral("Н") : i > j ? QStringLiteral("П") : QString(); }, 15);
+        [](int i, int j) { return i < j ? QStringLiteral("над") : i > j ? QStringLiteral("под") : QString(); }, 14);
     const QColor parts[4] = {kRow0, kRow1, kRow2, QColor(230, 200, 240)};
     const auto part = [](int i, int j) {
         if (i == j || i + j == 4) return -1;
@@ -454,74 +560,74 @@ QImage trianglesPicture() {
     drawGrid(
         p, right, [&](int i, int j) { return part(i, j) < 0 ? kGrey : parts[part(i, j)]; },
         [&](int i, int j) { return part(i, j) < 0 ? QString() : QString::number(part(i, j) + 1); }, 15);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(20, 300, 300, 90),
-         QStringLiteral("Н – над: i < j\n      for (j = i + 1; j < n; j++)\nП – под: i > j\n      for (j = 0; j < i; j++)"), 13,
-         false, kInk, flags);
-    text(p, QRectF(330, 300, 290, 90),
-         QStringLiteral("1 горна: i < j и i + j < n - 1\n2 дясна: i < j и i + j > n - 1\n3 долна: i > j и i + j > n - 1\n"
-                        "4 лява:  i > j и i + j < n - 1"),
-         13, false, kInk, flags);
+    lines(p, QPointF(6, 310),
+          {QStringLiteral("над: i < j,  for (j = i + 1; j < n; j++)"), QStringLiteral("под: i > j,  for (j = 0; j < i; j++)")},
+          15);
+    lines(p, QPointF(right.left - 22, 310),
+          {QStringLiteral("1 горна: i < j и i + j < n - 1"), QStringLiteral("2 дясна: i < j и i + j > n - 1"),
+           QStringLiteral("3 долна: i > j и i + j > n - 1"), QStringLiteral("4 лява: i > j и i + j < n - 1")},
+          15);
     return image;
 }
 
 // Grafika_G(10): rows become columns, into a new matrix or in place.
 QImage transpositionPicture() {
-    QImage image = canvas(600, 470);
+    QImage image = canvas(600, 480);
     QPainter p(&image);
     begin(p);
-    title(p, 600, QStringLiteral("Транспониране"));
-    const Grid a{60, 96, 44, 34, 2, 3};
-    const Grid t{360, 96, 44, 34, 3, 2};
-    text(p, QRectF(a.left, 42, 3 * a.cellW, 22), QStringLiteral("a: 2 × 3"), 15, true, kTitle);
-    text(p, QRectF(t.left, 42, 2 * t.cellW, 22), QStringLiteral("t: 3 × 2"), 15, true, kTitle);
+    heading(p, {QStringLiteral("Транспониране")});
+    const Grid a{28, 84, 46, 34, 2, 3};
+    const Grid t{360, 84, 46, 34, 3, 2};
+    text(p, QRectF(6, 32, 200, 20), QStringLiteral("a: 2 × 3"), 15, true, kTitle, kLeftMiddle);
+    text(p, QRectF(t.left - 22, 32, 200, 20), QStringLiteral("t: 3 × 2"), 15, true, kTitle, kLeftMiddle);
     drawGrid(
         p, a, [](int i, int) { return rowColour(i); }, [](int i, int j) { return QString::number(i * 3 + j + 1); }, 16);
     drawGrid(
         p, t, [](int, int j) { return rowColour(j); }, [](int i, int j) { return QString::number(j * 3 + i + 1); }, 16);
-    arrow(p, QPointF(a.left + 3 * a.cellW + 14, a.top + a.cellH), QPointF(t.left - 36, a.top + a.cellH), kAccent);
-    text(p, QRectF(a.left + 3 * a.cellW + 8, a.top + a.cellH - 30, t.left - a.left - 3 * a.cellW - 40, 22),
-         QStringLiteral("t[j][i] = a[i][j]"), 14, true, kAccent);
-    text(p, QRectF(t.left + 2 * t.cellW + 14, t.top, 150, 3 * t.cellH), QStringLiteral("ред i на a\nстава\nстълб i на t"), 14,
-         false, kInk, Qt::AlignLeft | Qt::AlignVCenter);
+    arrow(p, QPointF(a.right() + 14, a.top + a.cellH), QPointF(t.left - 36, a.top + a.cellH), kAccent);
+    text(p, QRectF(a.right() + 8, a.top + a.cellH - 30, t.left - a.right() - 40, 22), QStringLiteral("t[j][i] = a[i][j]"), 15,
+         true, kAccent);
+    text(p, QRectF(t.right() + 14, t.top, 150, t.bottom() - t.top), QStringLiteral("ред i на a\nстава\nстълб i на t"), 15, false,
+         kInk, kLeftMiddle);
 
     p.setPen(QPen(kFrame, 1, Qt::DashLine));
-    p.drawLine(QPointF(20, 212), QPointF(580, 212));
-    text(p, QRectF(0, 218, 600, 24), QStringLiteral("квадратна матрица – на място, в същия масив"), 15, true, kTitle);
-    const Grid before{90, 274, 38, 34, 3, 3};
-    const Grid after{360, 274, 38, 34, 3, 3};
+    p.drawLine(QPointF(20, 206), QPointF(580, 206));
+    text(p, QRectF(6, 212, 590, 24), QStringLiteral("на място: всеки елемент над диагонала се разменя с огледалния му"), 15,
+         true, kTitle, kLeftMiddle);
+    const Grid before{90, 270, 38, 34, 3, 3};
+    const Grid after{360, 270, 38, 34, 3, 3};
     const auto part = [](int i, int j) {
-        if (i == j) return QColor(230, 90, 80);
+        if (i == j) return kDiagonal;
         return i < j ? kRow0 : kRow2;
     };
     drawGrid(
         p, before, part, [](int i, int j) { return QString::number(i * 3 + j + 1); }, 16);
     drawGrid(
         p, after, [&](int i, int j) { return part(j, i); }, [](int i, int j) { return QString::number(j * 3 + i + 1); }, 16);
-    arrow(p, QPointF(before.left + 3 * before.cellW + 20, before.top + 1.5 * before.cellH),
-          QPointF(after.left - 36, before.top + 1.5 * before.cellH), kAccent);
-    text(p, QRectF(before.left + 3 * before.cellW + 14, before.top + 1.5 * before.cellH - 30,
-                   after.left - before.left - 3 * before.cellW - 44, 22),
-         QStringLiteral("a[i][j] ↔ a[j][i]"), 14, true, kAccent);
-    code(p, QPointF(60, 386),
+    arrow(p, QPointF(before.right() + 20, before.top + 1.5 * before.cellH), QPointF(after.left - 36, before.top + 1.5 * before.cellH),
+          kAccent);
+    text(p, QRectF(before.right() + 14, before.top + 1.5 * before.cellH - 30, after.left - before.right() - 44, 22),
+         QStringLiteral("a[i][j] ↔ a[j][i]"), 15, true, kAccent);
+    code(p, QPointF(60, 384),
          {QStringLiteral("for (int i = 0; i < n; i++)"), QStringLiteral("    for (int j = i + 1; j < n; j++)"),
           QStringLiteral("        swap(a[i][j], a[j][i]);")},
-         14);
-    text(p, QRectF(0, 442, 600, 22), QStringLiteral("само над диагонала (j > i): от j = 0 всяка двойка се разменя два пъти"), 13,
+         15);
+    text(p, QRectF(6, 448, 590, 24), QStringLiteral("само над диагонала (j > i): от j = 0 всяка двойка се разменя два пъти"), 14,
          false, kAccent);
     return image;
 }
 
 // Grafika_G(11) and (12): two rows or two columns change places.
 QImage swapPicture(bool rows) {
-    QImage image = canvas(580, 300);
+    QImage image = canvas(600, 310);
     QPainter p(&image);
     begin(p);
-    title(p, 580, rows ? QStringLiteral("Размяна на ред 0 и ред 2") : QStringLiteral("Размяна на стълб 0 и стълб 3"));
-    const Grid before{90, 100, 44, 34, 3, 4};
-    const Grid after{370, 100, 44, 34, 3, 4};
-    text(p, QRectF(before.left, 44, 4 * before.cellW, 20), QStringLiteral("преди"), 15, true, kTitle);
-    text(p, QRectF(after.left, 44, 4 * after.cellW, 20), QStringLiteral("след"), 15, true, kTitle);
+    heading(p, {QStringLiteral("Размяна"), rows ? QStringLiteral("на два реда") : QStringLiteral("на два стълба")});
+    const Grid before{rows ? 74.0 : 28.0, 104, 46, 30, 3, 4};
+    const Grid after{360, 104, 46, 30, 3, 4};
+    text(p, QRectF(6, 54, 200, 20), rows ? QStringLiteral("ред 0 и ред 2") : QStringLiteral("стълб 0 и 3"), 15, true, kTitle,
+         kLeftMiddle);
+    text(p, QRectF(after.left, 54, 200, 20), QStringLiteral("след размяната"), 15, true, kTitle, kLeftMiddle);
     const auto marked = [rows](int i, int j) { return rows ? (i == 0 || i == 2) : (j == 0 || j == 3); };
     const auto colourOf = [rows](int i, int j) {
         if (rows) return i == 0 ? kRow0 : i == 2 ? kRow2 : kPaper;
@@ -541,22 +647,22 @@ QImage swapPicture(bool rows) {
         16);
     const QColor swapColour(200, 40, 40, 170);
     if (rows) {
-        const double x = before.left - 40;
+        const double x = before.left - 36;
         curvedArrow(p, QPointF(x, before.centre(0, 0).y()), QPointF(x - 26, before.centre(1, 0).y()),
                     QPointF(x, before.centre(2, 0).y()), swapColour);
         curvedArrow(p, QPointF(x + 4, before.centre(2, 0).y() - 4), QPointF(x - 8, before.centre(1, 0).y()),
                     QPointF(x + 4, before.centre(0, 0).y() + 4), swapColour);
     } else {
-        const double y = before.top + 3 * before.cellH + 12;
+        const double y = before.bottom() + 12;
         curvedArrow(p, QPointF(before.centre(0, 0).x(), y), QPointF(before.centre(1, 0).x() + 22, y + 30),
                     QPointF(before.centre(0, 3).x(), y), swapColour);
         curvedArrow(p, QPointF(before.centre(0, 3).x() - 4, y + 2), QPointF(before.centre(1, 0).x() + 22, y + 14),
                     QPointF(before.centre(0, 0).x() + 4, y + 2), swapColour);
     }
-    code(p, QPointF(40, 240),
-         rows ? QStringList{QStringLiteral("for (int j = 0; j < m; j++)   // по стълбовете"),
+    code(p, QPointF(28, 250),
+         rows ? QStringList{QStringLiteral("for (int j = 0; j < m; j++) // по стълбовете"),
                             QStringLiteral("    swap(a[r1][j], a[r2][j]);")}
-              : QStringList{QStringLiteral("for (int i = 0; i < n; i++)   // по редовете"),
+              : QStringList{QStringLiteral("for (int i = 0; i < n; i++) // по редовете"),
                             QStringLiteral("    swap(a[i][c1], a[i][c2]);")},
          15);
     return image;
@@ -564,46 +670,55 @@ QImage swapPicture(bool rows) {
 
 // Grafika_G(13): the function works on the caller's array itself.
 QImage functionPicture() {
-    QImage image = canvas(620, 320);
+    QImage image = canvas(690, 430);
     QPainter p(&image);
     begin(p);
-    title(p, 620, QStringLiteral("Матрица като параметър на функция"));
-    const QRectF mainBox(16, 46, 250, 196);
-    const QRectF funBox(300, 46, 304, 196);
+    heading(p, {QStringLiteral("Матрица като"), QStringLiteral("параметър")});
+    lines(p, QPointF(6, 60), {QStringLiteral("Функцията работи"), QStringLiteral("със самия масив,"), QStringLiteral("не с копие.")}, 15);
+
+    const QRectF funBox(182, 10, 500, 170);
+    const QRectF mainBox(6, 196, 300, 226);
     p.setPen(QPen(kFrame, 1.5));
     p.setBrush(kSoft);
-    p.drawRoundedRect(mainBox, 8, 8);
     p.drawRoundedRect(funBox, 8, 8);
+    p.drawRoundedRect(mainBox, 8, 8);
     p.setBrush(Qt::NoBrush);
-    code(p, QPointF(28, 54), {QStringLiteral("int main()"), QStringLiteral("int a[MAXN][MAXN];")}, 14);
-    const Grid g{56, 122, 40, 30, 3, 4};
-    drawGrid(
-        p, g, [](int i, int) { return rowColour(i); }, exampleValue, 15);
-    code(p, QPointF(28, 214), {QStringLiteral("readMatrix(a, n, m);")}, 14);
-    code(p, QPointF(310, 54),
-         {QStringLiteral("void readMatrix("), QStringLiteral("    int a[][MAXN],"), QStringLiteral("    int n, int m)"),
-          QStringLiteral("{ ... cin >> a[i][j]; ... }")},
-         14);
-    arrow(p, QPointF(funBox.left() + 30, 83), QPointF(g.left + 4 * g.cellW + 8, g.centre(0, 3).y()), kAccent, 2.5);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(310, 140, 290, 100),
-         QStringLiteral("a е самият масив на main,\nне копие: промените остават.\nБроят на стълбовете MAXN\nсе посочва задължително."),
-         14, false, kInk, flags);
-    text(p, QRectF(16, 254, 600, 60),
-         QStringLiteral("n и m – реално използваните редове и стълбове;\nако функцията само чете: const int a[][MAXN]"), 14,
-         false, kTitle, flags);
+    code(p, QPointF(funBox.left() + 12, funBox.top() + 8),
+         {QStringLiteral("void readMatrix(int a[][MAXN], int n, int m) {"), QStringLiteral("    for (int i = 0; i < n; i++)"),
+          QStringLiteral("        for (int j = 0; j < m; j++)"), QStringLiteral("            cin >> a[i][j];"),
+          QStringLiteral("}")},
+         14, kInk, 20);
+    lines(p, QPointF(funBox.left() + 12, funBox.top() + 112),
+          {QStringLiteral("int a[][MAXN] е указател към ред: int (*a)[MAXN]."),
+           QStringLiteral("Брой редове в [ ] се пренебрегва; броят на стълбовете е задължителен.")},
+          14);
+
+    code(p, QPointF(mainBox.left() + 10, mainBox.top() + 8),
+         {QStringLiteral("int main() {"), QStringLiteral("    int a[MAXN][MAXN], n, m;")}, 14, kInk, 20);
+    const Grid g{mainBox.left() + 60, mainBox.top() + 74, 40, 28, 3, 4};
+    drawGrid(p, g, [](int i, int) { return rowColour(i); }, exampleValue, 15);
+    code(p, QPointF(mainBox.left() + 10, g.bottom() + 8),
+         {QStringLiteral("    readMatrix(a, n, m);"), QStringLiteral("}")}, 14, kInk, 20);
+    arrow(p, QPointF(310, funBox.bottom() + 4), QPointF(g.right() + 10, g.top + 12), kAccent, 2.5);
+
+    lines(p, QPointF(340, 230),
+          {QStringLiteral("a във функцията е масивът на main:"), QStringLiteral("readMatrix го попълва."),
+           QStringLiteral("n и m – реално използваните"), QStringLiteral("редове и стълбове."),
+           QStringLiteral("sizeof(a) във функцията дава"), QStringLiteral("размера на указател, не на масива."),
+           QStringLiteral("Само за четене: const int a[][MAXN]")},
+          15);
     return image;
 }
 
-// Grafika_G(14): an index past the bounds lands on another element.
+// Grafika_G(14): an index past the bounds lands on another element, and in a
+// larger array swapped indexes quietly read cells nobody filled.
 QImage boundsPicture() {
-    QImage image = canvas(600, 384);
+    QImage image = canvas(640, 560);
     QPainter p(&image);
     begin(p);
-    title(p, 600, QStringLiteral("Грешка: излизане извън границите"));
-    const Grid g{60, 80, 48, 34, 3, 4};
-    drawGrid(
-        p, g, [](int i, int) { return rowColour(i); }, exampleValue, 16);
+    heading(p, {QStringLiteral("Излизане извън"), QStringLiteral("границите")}, 15);
+    const Grid g{28, 84, 46, 34, 3, 4};
+    drawGrid(p, g, [](int i, int) { return rowColour(i); }, exampleValue, 16);
     p.setPen(QPen(kAccent, 2, Qt::DashLine));
     const QRectF outRight = g.cell(0, 4);
     const QRectF outBelow = g.cell(3, 0);
@@ -611,36 +726,61 @@ QImage boundsPicture() {
     p.drawRect(outBelow);
     text(p, outRight, QStringLiteral("?"), 18, true, kAccent);
     text(p, outBelow, QStringLiteral("?"), 18, true, kAccent);
-    text(p, QRectF(outRight.right() + 6, outRight.top(), 100, outRight.height()), QStringLiteral("a[0][4]"), 14, true, kAccent,
-         Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, QRectF(outBelow.right() + 6, outBelow.top(), 100, outBelow.height()), QStringLiteral("a[3][0]"), 14, true, kAccent,
-         Qt::AlignLeft | Qt::AlignVCenter);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(370, 74, 226, 120),
-         QStringLiteral("int a[3][4];\nредове: 0 .. 2\nстълбове: 0 .. 3\nC++ не проверява индексите!"), 14, false, kInk,
-         flags);
+    text(p, QRectF(outRight.right() + 6, outRight.top(), 100, outRight.height()), QStringLiteral("a[0][4]"), 15, true, kAccent,
+         kLeftMiddle);
+    text(p, QRectF(outBelow.right() + 6, outBelow.top(), 100, outBelow.height()), QStringLiteral("a[3][0]"), 15, true, kAccent,
+         kLeftMiddle);
+    lines(p, QPointF(380, 70),
+          {QStringLiteral("int a[3][4];"), QStringLiteral("редове: 0 .. 2"), QStringLiteral("стълбове: 0 .. 3"),
+           QStringLiteral("C++ не проверява индексите!")},
+          15);
 
-    const Grid strip{36, 280, 40, 28, 1, 12};
+    const Grid strip{28, 262, 48, 30, 1, 12};
+    text(p, QRectF(6, 228, 620, 24), QStringLiteral("в паметта a[0][4] сочи мястото на a[1][0] – и пак е недефинирано поведение"),
+         15, false, kInk, kLeftMiddle);
     drawGrid(
-        p, strip, [](int, int k) { return k == 4 ? QColor(250, 200, 90) : rowColour(k / 4); },
-        [](int, int k) { return QStringLiteral("%1,%2").arg(k / 4).arg(k % 4); }, 11, false);
-    text(p, QRectF(20, 250, 560, 24), QStringLiteral("в паметта a[0][4] е всъщност a[1][0] – друг елемент:"), 14, false, kInk,
-         Qt::AlignLeft | Qt::AlignVCenter);
-    arrow(p, QPointF(strip.centre(0, 4).x(), 340), QPointF(strip.centre(0, 4).x(), strip.top + strip.cellH + 3), kAccent);
-    text(p, QRectF(20, 344, 560, 30), QStringLiteral("честа причина: i <= n вместо i < n"), 15, true, kAccent);
+        p, strip, [](int, int k) { return k == 4 ? kGold : rowColour(k / 4); },
+        [](int, int k) { return indexPair(k / 4, k % 4); }, 14, false);
+    arrow(p, QPointF(strip.centre(0, 4).x(), 322), QPointF(strip.centre(0, 4).x(), strip.bottom() + 3), kAccent);
+    text(p, QRectF(6, 324, 620, 24), QStringLiteral("честа причина: i <= n вместо i < n"), 16, true, kAccent, kLeftMiddle);
+
+    // int a[MAXN][MAXN] with a 2 x 3 matrix in it: a[j][i] reads row 2, never filled.
+    p.setPen(QPen(kFrame, 1, Qt::DashLine));
+    p.drawLine(QPointF(20, 356), QPointF(620, 356));
+    text(p, QRectF(6, 362, 620, 24), QStringLiteral("int a[MAXN][MAXN]; матрица 2 × 3: a[j][i] вместо a[i][j]"), 15, true, kTitle,
+         kLeftMiddle);
+    const Grid big{54, 414, 44, 30, 4, 5};
+    const int filled[2][3] = {{5, 8, 1}, {2, 7, 9}};
+    drawGrid(
+        p, big,
+        [](int i, int j) {
+            if (i < 2 && j < 3) return rowColour(i);
+            if (i == 2 && j < 2) return QColor(245, 170, 160);
+            return kGrey;
+        },
+        [&](int i, int j) {
+            if (i < 2 && j < 3) return QString::number(filled[i][j]);
+            return i == 2 && j < 2 ? QStringLiteral("?") : QString();
+        },
+        16);
+    lines(p, QPointF(300, 404),
+          {QStringLiteral("i < 2, j < 3: a[j][i] стига до a[2][0]"), QStringLiteral("и a[2][1] – клетки, които никой"),
+           QStringLiteral("не е попълнил (в червено)."), QStringLiteral("Няма аварийно спиране и няма"),
+           QStringLiteral("съобщение – само грешен отговор.")},
+          15);
     return image;
 }
 
 // Grafika_G(15): two orders of visiting used by the problems.
 QImage snakeSpiralPicture() {
-    QImage image = canvas(600, 340);
+    QImage image = canvas(600, 292);
     QPainter p(&image);
     begin(p);
-    title(p, 600, QStringLiteral("Обхождане като змия и по спирала"));
-    const Grid snake{50, 96, 48, 44, 4, 4};
-    const Grid spiral{340, 96, 48, 44, 4, 4};
-    text(p, QRectF(snake.left, 40, 4 * snake.cellW, 22), QStringLiteral("змия"), 16, true, kTitle);
-    text(p, QRectF(spiral.left, 40, 4 * spiral.cellW, 22), QStringLiteral("спирала"), 16, true, kTitle);
+    heading(p, {QStringLiteral("Обхождане")});
+    const Grid snake{28, 76, 48, 38, 4, 4};
+    const Grid spiral{340, 76, 48, 38, 4, 4};
+    text(p, QRectF(6, 30, 200, 20), QStringLiteral("змия"), 15, true, kTitle, kLeftMiddle);
+    text(p, QRectF(spiral.left - 22, 30, 200, 20), QStringLiteral("спирала"), 15, true, kTitle, kLeftMiddle);
     const int spiralOrder[4][4] = {{1, 2, 3, 4}, {12, 13, 14, 5}, {11, 16, 15, 6}, {10, 9, 8, 7}};
     drawGrid(
         p, snake, [](int i, int) { return rowColour(i); },
@@ -649,8 +789,8 @@ QImage snakeSpiralPicture() {
         p, spiral, [](int, int) { return kSoft; }, [&](int i, int j) { return QString::number(spiralOrder[i][j]); }, 15);
     const QColor path(200, 40, 40, 160);
     for (int i = 0; i < 4; ++i) {
-        const double y = snake.centre(i, 0).y() + 12;
-        const double l = snake.left + 8, r = snake.left + 4 * snake.cellW - 8;
+        const double y = snake.centre(i, 0).y() + 11;
+        const double l = snake.left + 8, r = snake.right() - 8;
         if (i % 2 == 0)
             arrow(p, QPointF(l, y), QPointF(r, y), path);
         else
@@ -662,11 +802,9 @@ QImage snakeSpiralPicture() {
         const QPointF shift(12, 12);
         arrow(p, cells[k] + shift, cells[k + 1] + shift, path);
     }
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(24, 284, 280, 50), QStringLiteral("четен ред: j = 0 .. m - 1\nнечетен ред: j = m - 1 .. 0"), 14, false,
-         kInk, flags);
-    text(p, QRectF(314, 284, 286, 50), QStringLiteral("граници top, bottom, left, right\nсе местят навътре след всяка страна"),
-         14, false, kInk, flags);
+    lines(p, QPointF(6, 240), {QStringLiteral("четен ред: j = 0 .. m - 1"), QStringLiteral("нечетен ред: j = m - 1 .. 0")}, 15);
+    lines(p, QPointF(spiral.left - 22, 240),
+          {QStringLiteral("граници top, bottom, left, right"), QStringLiteral("се местят навътре след всяка страна")}, 15);
     return image;
 }
 
@@ -695,15 +833,14 @@ void emblemArray(QPainter& p, const Grid& grid, double gap) {
 
 // Grafika_W(2): the emblem shown with the sponsor's message.
 QImage emblemPicture() {
-    QImage image = canvas(260, 170);
+    QImage image = canvas(210, 236);
     QPainter p(&image);
     begin(p);
-    emblemBadge(p, QRectF(8, 8, 244, 154), 18, 3, 0, 170);
-    emblemArray(p, Grid{28, 40, 18, 18, 3, 3}, 2);
-    text(p, QRectF(96, 30, 150, 70), QStringLiteral("Сетор"), 40, true, QColor(255, 255, 255),
-         Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, QRectF(16, 108, 228, 24), QStringLiteral("уроци по информатика"), 17, false, QColor(230, 235, 250));
-    text(p, QRectF(16, 132, 228, 20), QStringLiteral("двумерни масиви в C++"), 14, false, QColor(250, 200, 90));
+    emblemBadge(p, QRectF(4, 4, 202, 228), 16, 3, 0, 236);
+    emblemArray(p, Grid{18, 18, 18, 18, 3, 3}, 2);
+    text(p, QRectF(16, 80, 120, 40), QStringLiteral("Сетор"), 30, true, QColor(255, 255, 255), kLeftMiddle);
+    lines(p, QPointF(16, 126), {QStringLiteral("уроци по"), QStringLiteral("информатика")}, 17, false, QColor(230, 235, 250));
+    lines(p, QPointF(16, 192), {QStringLiteral("двумерни масиви"), QStringLiteral("в C++")}, 14, false, kEmblemGold);
     return image;
 }
 
@@ -720,14 +857,258 @@ QImage iconPicture(int size) {
     return image;
 }
 
-// Pictures of the problems, drawn at the end of this file.
-QImage maxMinSwapPicture();
-QImage framesPicture();
-QImage productPicture();
-QImage rotationPicture();
-QImage neighboursPicture();
-QImage jaggedPicture();
-QImage prefixSumsPicture();
+// Grafika_G(16): the first largest and the first smallest change places.
+QImage maxMinSwapPicture() {
+    QImage image = canvas(580, 320);
+    QPainter p(&image);
+    begin(p);
+    heading(p, {QStringLiteral("Размяна на"), QStringLiteral("най-големия и"), QStringLiteral("най-малкия")});
+    const int values[2][3] = {{3, 9, 1}, {4, 1, 9}};
+    const Grid before{80, 120, 52, 36, 2, 3};
+    const Grid after{370, 120, 52, 36, 2, 3};
+    text(p, QRectF(before.left, 70, 3 * before.cellW, 20), QStringLiteral("преди"), 15, true, kTitle, kLeftMiddle);
+    text(p, QRectF(after.left, 70, 3 * after.cellW, 20), QStringLiteral("след"), 15, true, kTitle, kLeftMiddle);
+    const auto colourOf = [](int i, int j) {
+        if (i == 0 && j == 1) return kMax;
+        if (i == 0 && j == 2) return kMin;
+        return kPaper;
+    };
+    drawGrid(p, before, colourOf, [&](int i, int j) { return QString::number(values[i][j]); }, 17);
+    drawGrid(
+        p, after,
+        [&](int i, int j) {
+            if (i == 0 && j == 1) return kMin;
+            if (i == 0 && j == 2) return kMax;
+            return kPaper;
+        },
+        [&](int i, int j) {
+            if (i == 0 && j == 1) return QString::number(values[0][2]);
+            if (i == 0 && j == 2) return QString::number(values[0][1]);
+            return QString::number(values[i][j]);
+        },
+        17);
+    const QColor swapColour(200, 40, 40, 170);
+    const double y = before.top - 26;
+    curvedArrow(p, QPointF(before.centre(0, 1).x(), y), QPointF(before.centre(0, 1).x() + 26, y - 24),
+                QPointF(before.centre(0, 2).x(), y), swapColour);
+    arrow(p, QPointF(before.left + 3 * before.cellW + 20, before.top + before.cellH),
+          QPointF(after.left - 36, before.top + before.cellH), kAccent);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    text(p, QRectF(40, 204, 520, 44),
+         QStringLiteral("9 и 1 се срещат по два пъти: разменят се първите им срещания\nпри обхождане по редове – строги сравнения > и <"),
+         15, false, kInk, flags);
+    code(p, QPointF(40, 252),
+         {QStringLiteral("if (a[i][j] > a[maxI][maxJ]) { maxI = i; maxJ = j; }"),
+          QStringLiteral("if (a[i][j] < a[minI][minJ]) { minI = i; minJ = j; }"),
+          QStringLiteral("swap(a[maxI][maxJ], a[minI][minJ]);   // след циклите")},
+         14);
+    return image;
+}
+
+// Grafika_G(17): every element belongs to the frame of its distance to the
+// nearest edge.
+QImage framesPicture() {
+    QImage image = canvas(600, 330);
+    QPainter p(&image);
+    begin(p);
+    heading(p, {QStringLiteral("Рамки на"), QStringLiteral("матрица 5 × 6")});
+    const Grid g{50, 76, 40, 36, 5, 6};
+    const auto frame = [](int i, int j) { return std::min(std::min(i, j), std::min(4 - i, 5 - j)); };
+    drawGrid(
+        p, g, [&](int i, int j) { return rowColour(frame(i, j)); },
+        [&](int i, int j) { return QString::number(frame(i, j)); }, 16);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    const double x = g.left + 6 * g.cellW + 30;
+    for (int k = 0; k < 3; ++k) {
+        p.fillRect(QRectF(x, 84 + k * 30, 18, 18), rowColour(k));
+        text(p, QRectF(x + 26, 80 + k * 30, 200, 26), QStringLiteral("рамка %1").arg(k), 15, false, kInk, flags);
+    }
+    text(p, QRectF(x, 176, 300, 60), QStringLiteral("в клетките: номерът на рамката,\nразстоянието до най-близкия край"),
+         15, false, kInk, flags);
+    code(p, QPointF(20, 262),
+         {QStringLiteral("рамка на a[i][j] = min(min(i, j), min(n - 1 - i, m - 1 - j))"),
+          QStringLiteral("брой рамки = (min(n, m) + 1) / 2")},
+         15);
+    return image;
+}
+
+// Grafika_G(18): c[i][j] comes from row i of A and column j of B.
+QImage productPicture() {
+    QImage image = canvas(660, 354);
+    QPainter p(&image);
+    begin(p);
+    heading(p, {QStringLiteral("Произведение"), QStringLiteral("C = A · B")});
+    const Grid a{40, 110, 40, 34, 2, 3};
+    const Grid b{250, 94, 40, 34, 3, 2};
+    const Grid c{440, 110, 48, 34, 2, 2};
+    text(p, QRectF(a.left, 52, 3 * a.cellW, 22), QStringLiteral("A: 2 × 3"), 15, true, kTitle);
+    text(p, QRectF(b.left - 10, 48, 2 * b.cellW + 20, 22), QStringLiteral("B: 3 × 2"), 15, true, kTitle);
+    text(p, QRectF(c.left, 52, 2 * c.cellW, 22), QStringLiteral("C: 2 × 2"), 15, true, kTitle);
+    const int av[2][3] = {{1, 2, 3}, {4, 5, 6}};
+    const int bv[3][2] = {{7, 8}, {9, 10}, {11, 12}};
+    const int cv[2][2] = {{58, 64}, {139, 154}};
+    drawGrid(
+        p, a, [](int i, int) { return i == 0 ? kRow0 : kPaper; }, [&](int i, int j) { return QString::number(av[i][j]); }, 16);
+    drawGrid(
+        p, b, [](int, int j) { return j == 1 ? kRow2 : kPaper; }, [&](int i, int j) { return QString::number(bv[i][j]); }, 16);
+    drawGrid(
+        p, c, [](int i, int j) { return i == 0 && j == 1 ? kRow1 : kPaper; },
+        [&](int i, int j) { return QString::number(cv[i][j]); }, 16);
+    text(p, QRectF(a.left + 3 * a.cellW, a.top, b.left - 30 - a.left - 3 * a.cellW + 30, 2 * a.cellH), QStringLiteral("·"), 30,
+         true);
+    text(p, QRectF(b.left + 2 * b.cellW, a.top, c.left - 30 - b.left - 2 * b.cellW + 30, 2 * a.cellH), QStringLiteral("="), 26,
+         true);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    text(p, QRectF(40, 210, 600, 24), QStringLiteral("ред 0 на A по стълб 1 на B дава c[0][1]:"), 15, false, kInk, flags);
+    code(p, QPointF(40, 236),
+         {QStringLiteral("c[0][1] = 1·8 + 2·10 + 3·12 = 64"), QStringLiteral("c[i][j] += a[i][k] * b[k][j];   // k = 0 .. m - 1")},
+         15);
+    text(p, QRectF(40, 302, 600, 44),
+         QStringLiteral("стълбовете на A трябва да са колкото редовете на B;\nn · p елемента по m умножения: общо n · m · p"), 15,
+         false, kTitle, flags);
+    return image;
+}
+
+// Grafika_G(19): a quarter turn clockwise is a transposition followed by
+// reversing every row.
+QImage rotationPicture() {
+    QImage image = canvas(660, 332);
+    QPainter p(&image);
+    begin(p);
+    heading(p, {QStringLiteral("Завъртане"), QStringLiteral("на 90° надясно")});
+    text(p, QRectF(200, 6, 450, 22), QStringLiteral("по часовниковата стрелка"), 15, false, kTitle, kLeftMiddle);
+    const Grid g0{40, 112, 40, 36, 3, 3};
+    const Grid g1{270, 112, 40, 36, 3, 3};
+    const Grid g2{500, 112, 40, 36, 3, 3};
+    text(p, QRectF(g0.left - 20, 56, 3 * g0.cellW + 40, 22), QStringLiteral("дадена"), 15, true, kTitle);
+    text(p, QRectF(g1.left - 20, 56, 3 * g1.cellW + 40, 22), QStringLiteral("транспонирана"), 15, true, kTitle);
+    text(p, QRectF(g2.left - 20, 56, 3 * g2.cellW + 40, 22), QStringLiteral("завъртяна"), 15, true, kTitle);
+    // Colour follows the original row: row 0 ends as the last column.
+    drawGrid(
+        p, g0, [](int i, int) { return rowColour(i); }, [](int i, int j) { return QString::number(i * 3 + j + 1); }, 16);
+    drawGrid(
+        p, g1, [](int, int j) { return rowColour(j); }, [](int i, int j) { return QString::number(j * 3 + i + 1); }, 16);
+    drawGrid(
+        p, g2, [](int, int j) { return rowColour(2 - j); },
+        [](int i, int j) { return QString::number((2 - j) * 3 + i + 1); }, 16);
+    const double y = g0.top + 1.5 * g0.cellH;
+    arrow(p, QPointF(g0.left + 3 * g0.cellW + 14, y), QPointF(g1.left - 34, y), kAccent);
+    arrow(p, QPointF(g1.left + 3 * g1.cellW + 14, y), QPointF(g2.left - 34, y), kAccent);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    text(p, QRectF(g0.left, 232, 240, 44), QStringLiteral("1. a[i][j] ↔ a[j][i]\n    само над диагонала"), 15, false, kInk,
+         flags);
+    text(p, QRectF(g1.left + 10, 232, 260, 44), QStringLiteral("2. всеки ред отзад напред:\n    a[i][j] ↔ a[i][n - 1 - j], j < n / 2"),
+         15, false, kInk, flags);
+    text(p, QRectF(0, 294, 660, 24), QStringLiteral("ред 0 става последен стълб: нов a[i][j] = стар a[n - 1 - j][i]"), 15,
+         true, kAccent);
+    return image;
+}
+
+// Grafika_G(20): the eight neighbours and the direction arrays that reach them.
+QImage neighboursPicture() {
+    QImage image = canvas(700, 330);
+    QPainter p(&image);
+    begin(p);
+    heading(p, {QStringLiteral("Осемте съседа"), QStringLiteral("и посоките")});
+    const Grid g{72, 70, 84, 52, 3, 3};
+    drawGrid(
+        p, g, [](int i, int j) { return i == 1 && j == 1 ? kRow2 : kRow0; },
+        [](int i, int j) {
+            if (i == 1 && j == 1) return QStringLiteral("i, j");
+            return QStringLiteral("%1, %2").arg(i - 1).arg(j - 1);
+        },
+        15, false);
+    const QColor path(200, 40, 40, 160);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (i == 1 && j == 1) continue;
+            const QPointF from = g.centre(1, 1), to = g.centre(i, j);
+            arrow(p, from + (to - from) * 0.28, from + (to - from) * 0.62, path, 1.8);
+        }
+    text(p, QRectF(g.left, g.top + 3 * g.cellH + 6, 3 * g.cellW, 22), QStringLiteral("в клетките: di, dj"), 14, false, kTitle);
+    code(p, QPointF(350, 60),
+         {QStringLiteral("int di[8] = {-1,-1,-1, 0, 0, 1, 1, 1};"), QStringLiteral("int dj[8] = {-1, 0, 1,-1, 1,-1, 0, 1};"),
+          QString(), QStringLiteral("for (int d = 0; d < 8; d++) {"), QStringLiteral("    int r = i + di[d];"),
+          QStringLiteral("    int c = j + dj[d];"), QStringLiteral("    if (r >= 0 && r < n &&"),
+          QStringLiteral("        c >= 0 && c < m) ..."), QStringLiteral("}")},
+         14);
+    text(p, QRectF(30, 280, 600, 40),
+         QStringLiteral("първо границите: клетка в ъгъла има 3 съседа, по края – 5"), 15, true, kAccent);
+    return image;
+}
+
+// Grafika_G(21): a vector of rows, each with its own length.
+QImage jaggedPicture() {
+    QImage image = canvas(620, 320);
+    QPainter p(&image);
+    begin(p);
+    heading(p, {QStringLiteral("Редове"), QStringLiteral("с различна"), QStringLiteral("дължина")});
+    code(p, QPointF(200, 8), {QStringLiteral("vector<vector<int>> a;")}, 16, kTitle);
+    const QList<QList<int>> rows = {{1, 2, 3}, {-5}, {2, 2, 2, 9}};
+    const double left = 96, top = 80, w = 40, h = 36;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Grid row{left, top + i * (h + 16), w, h, 1, int(rows[i].size())};
+        drawGrid(
+            p, row, [&](int, int) { return rowColour(i); }, [&](int, int j) { return QString::number(rows[i][j]); }, 16,
+            false);
+        code(p, QPointF(24, row.top + 6), {QStringLiteral("a[%1]").arg(i)}, 15, kAccent);
+        code(p, QPointF(left + 4 * w + 30, row.top + 6), {QStringLiteral("a[%1].size() == %2").arg(i).arg(rows[i].size())},
+             15);
+    }
+    code(p, QPointF(40, 236),
+         {QStringLiteral("for (const vector<int>& row : a) {   // всеки ред, без копие"),
+          QStringLiteral("    for (int x : row)               // всяко число на реда"),
+          QStringLiteral("        ...")},
+         14);
+    return image;
+}
+
+// Grafika_G(22): a rectangle's sum from four prefix sums.
+QImage prefixSumsPicture() {
+    QImage image = canvas(680, 382);
+    QPainter p(&image);
+    begin(p);
+    heading(p, {QStringLiteral("Префиксни"), QStringLiteral("суми: сума на"), QStringLiteral("правоъгълник")});
+    const Grid g{50, 92, 40, 34, 6, 7};
+    const int r1 = 2, c1 = 3, r2 = 4, c2 = 5;
+    const QColor top(190, 215, 245), leftC(250, 220, 180), corner(205, 170, 215), query(170, 225, 160);
+    drawGrid(
+        p, g,
+        [&](int i, int j) {
+            if (i >= r1 && i <= r2 && j >= c1 && j <= c2) return query;
+            if (i < r1 && j < c1) return corner;
+            if (i < r1 && j <= c2) return top;
+            if (i <= r2 && j < c1) return leftC;
+            return kPaper;
+        },
+        [](int, int) { return QString(); }, 14);
+    p.setPen(QPen(kAccent, 3));
+    p.drawRect(QRectF(g.left + c1 * g.cellW, g.top + r1 * g.cellH, (c2 - c1 + 1) * g.cellW, (r2 - r1 + 1) * g.cellH));
+    text(p, QRectF(g.left + c1 * g.cellW, g.top + r1 * g.cellH, (c2 - c1 + 1) * g.cellW, (r2 - r1 + 1) * g.cellH),
+         QStringLiteral("?"), 26, true, kAccent);
+    const double x = g.left + 7 * g.cellW + 30;
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    text(p, QRectF(x, 88, 330, 44), QStringLiteral("P[i][j] – сумата на редове 0 .. i - 1\nи стълбове 0 .. j - 1"), 15, false,
+         kInk, flags);
+    const struct {
+        QColor colour;
+        QString line;
+    } legend[] = {
+        {query, QStringLiteral("  P[r2+1][c2+1]  всичко до ъгъла")},
+        {top, QStringLiteral("- P[r1][c2+1]    отгоре")},
+        {leftC, QStringLiteral("- P[r2+1][c1]    отляво")},
+        {corner, QStringLiteral("+ P[r1][c1]      извадено 2 пъти")},
+    };
+    for (int k = 0; k < 4; ++k) {
+        p.fillRect(QRectF(x, 152 + k * 30, 18, 18), legend[k].colour);
+        code(p, QPointF(x + 26, 148 + k * 30), {legend[k].line}, 14);
+    }
+    text(p, QRectF(30, 312, 620, 60),
+         QStringLiteral("P се пресмята веднъж за n · m стъпки;\nвсеки въпрос после отнема четири четения вместо цял правоъгълник"),
+         14, false, kTitle, flags);
+    return image;
+}
+
 
 struct Output {
     QString file;
@@ -773,6 +1154,7 @@ int main(int argc, char** argv) {
     }
     const Output outputs[] = {
         {"g1_masiv.jpg", startPicture},
+        {"g23_izvejdane.jpg", outputPicture},
         {"g2_pamet.jpg", memoryPicture},
         {"g3_obhojdane.jpg", traversalPicture},
         {"g4_diagonali.jpg", diagonalsPicture},
@@ -796,267 +1178,25 @@ int main(int argc, char** argv) {
         {"g21_vector.jpg", jaggedPicture},
         {"g22_prefiks.jpg", prefixSumsPicture},
     };
+    // Everything is drawn and checked first: a picture that breaks a rule
+    // leaves the folder as it was.
+    std::vector<QImage> images;
     for (const Output& o : outputs) {
-        QImageWriter writer(out.filePath(o.file), "jpg");
+        drawing = o.file;
+        images.push_back(o.draw());
+    }
+    if (!faults.isEmpty()) {
+        for (const QString& f : faults) err << f << "\n";
+        return 1;
+    }
+    for (size_t k = 0; k < images.size(); ++k) {
+        QImageWriter writer(out.filePath(outputs[k].file), "jpg");
         writer.setQuality(kQuality);
-        if (!writer.write(o.draw())) {
-            err << out.filePath(o.file) << ": " << writer.errorString() << "\n";
+        if (!writer.write(images[k])) {
+            err << out.filePath(outputs[k].file) << ": " << writer.errorString() << "\n";
             return 1;
         }
     }
     return 0;
 }
 
-namespace {
-
-// Grafika_G(16): the first largest and the first smallest change places.
-QImage maxMinSwapPicture() {
-    QImage image = canvas(580, 320);
-    QPainter p(&image);
-    begin(p);
-    title(p, 580, QStringLiteral("Размяна на най-големия и най-малкия елемент"));
-    const int values[2][3] = {{3, 9, 1}, {4, 1, 9}};
-    const Grid before{90, 120, 52, 36, 2, 3};
-    const Grid after{370, 120, 52, 36, 2, 3};
-    text(p, QRectF(before.left, 44, 3 * before.cellW, 20), QStringLiteral("преди"), 15, true, kTitle);
-    text(p, QRectF(after.left, 44, 3 * after.cellW, 20), QStringLiteral("след"), 15, true, kTitle);
-    const auto colourOf = [](int i, int j) {
-        if (i == 0 && j == 1) return kMax;
-        if (i == 0 && j == 2) return kMin;
-        return kPaper;
-    };
-    drawGrid(p, before, colourOf, [&](int i, int j) { return QString::number(values[i][j]); }, 17);
-    drawGrid(
-        p, after,
-        [&](int i, int j) {
-            if (i == 0 && j == 1) return kMin;
-            if (i == 0 && j == 2) return kMax;
-            return kPaper;
-        },
-        [&](int i, int j) {
-            if (i == 0 && j == 1) return QString::number(values[0][2]);
-            if (i == 0 && j == 2) return QString::number(values[0][1]);
-            return QString::number(values[i][j]);
-        },
-        17);
-    const QColor swapColour(200, 40, 40, 170);
-    const double y = before.top - 26;
-    curvedArrow(p, QPointF(before.centre(0, 1).x(), y), QPointF(before.centre(0, 1).x() + 26, y - 24),
-                QPointF(before.centre(0, 2).x(), y), swapColour);
-    arrow(p, QPointF(before.left + 3 * before.cellW + 20, before.top + before.cellH),
-          QPointF(after.left - 36, before.top + before.cellH), kAccent);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(40, 204, 520, 44),
-         QStringLiteral("9 и 1 се срещат по два пъти: разменят се първите им срещания\nпри обхождане по редове – строги сравнения > и <"),
-         14, false, kInk, flags);
-    code(p, QPointF(40, 252),
-         {QStringLiteral("if (a[i][j] > a[maxI][maxJ]) { maxI = i; maxJ = j; }"),
-          QStringLiteral("if (a[i][j] < a[minI][minJ]) { minI = i; minJ = j; }"),
-          QStringLiteral("swap(a[maxI][maxJ], a[minI][minJ]);   // след циклите")},
-         13);
-    return image;
-}
-
-// Grafika_G(17): every element belongs to the frame of its distance to the
-// nearest edge.
-QImage framesPicture() {
-    QImage image = canvas(600, 330);
-    QPainter p(&image);
-    begin(p);
-    title(p, 600, QStringLiteral("Рамки на матрица 5 × 6"));
-    const Grid g{50, 76, 40, 36, 5, 6};
-    const auto frame = [](int i, int j) { return std::min(std::min(i, j), std::min(4 - i, 5 - j)); };
-    drawGrid(
-        p, g, [&](int i, int j) { return rowColour(frame(i, j)); },
-        [&](int i, int j) { return QString::number(frame(i, j)); }, 16);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    const double x = g.left + 6 * g.cellW + 30;
-    for (int k = 0; k < 3; ++k) {
-        p.fillRect(QRectF(x, 84 + k * 30, 18, 18), rowColour(k));
-        text(p, QRectF(x + 26, 80 + k * 30, 200, 26), QStringLiteral("рамка %1").arg(k), 15, false, kInk, flags);
-    }
-    text(p, QRectF(x, 176, 300, 60), QStringLiteral("в клетките: номерът на рамката,\nразстоянието до най-близкия край"),
-         14, false, kInk, flags);
-    code(p, QPointF(20, 262),
-         {QStringLiteral("рамка на a[i][j] = min(min(i, j), min(n - 1 - i, m - 1 - j))"),
-          QStringLiteral("брой рамки = (min(n, m) + 1) / 2")},
-         15);
-    return image;
-}
-
-// Grafika_G(18): c[i][j] comes from row i of A and column j of B.
-QImage productPicture() {
-    QImage image = canvas(660, 340);
-    QPainter p(&image);
-    begin(p);
-    title(p, 660, QStringLiteral("Произведение на матрици: C = A · B"));
-    const Grid a{40, 96, 40, 34, 2, 3};
-    const Grid b{250, 80, 40, 34, 3, 2};
-    const Grid c{440, 96, 48, 34, 2, 2};
-    text(p, QRectF(a.left, 42, 3 * a.cellW, 22), QStringLiteral("A: 2 × 3"), 15, true, kTitle);
-    text(p, QRectF(b.left - 10, 42, 2 * b.cellW + 20, 22), QStringLiteral("B: 3 × 2"), 15, true, kTitle);
-    text(p, QRectF(c.left, 42, 2 * c.cellW, 22), QStringLiteral("C: 2 × 2"), 15, true, kTitle);
-    const int av[2][3] = {{1, 2, 3}, {4, 5, 6}};
-    const int bv[3][2] = {{7, 8}, {9, 10}, {11, 12}};
-    const int cv[2][2] = {{58, 64}, {139, 154}};
-    drawGrid(
-        p, a, [](int i, int) { return i == 0 ? kRow0 : kPaper; }, [&](int i, int j) { return QString::number(av[i][j]); }, 16);
-    drawGrid(
-        p, b, [](int, int j) { return j == 1 ? kRow2 : kPaper; }, [&](int i, int j) { return QString::number(bv[i][j]); }, 16);
-    drawGrid(
-        p, c, [](int i, int j) { return i == 0 && j == 1 ? kRow1 : kPaper; },
-        [&](int i, int j) { return QString::number(cv[i][j]); }, 16);
-    text(p, QRectF(a.left + 3 * a.cellW, a.top, b.left - 30 - a.left - 3 * a.cellW + 30, 2 * a.cellH), QStringLiteral("·"), 30,
-         true);
-    text(p, QRectF(b.left + 2 * b.cellW, a.top, c.left - 30 - b.left - 2 * b.cellW + 30, 2 * a.cellH), QStringLiteral("="), 26,
-         true);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(40, 196, 600, 24), QStringLiteral("ред 0 на A по стълб 1 на B дава c[0][1]:"), 15, false, kInk, flags);
-    code(p, QPointF(40, 222),
-         {QStringLiteral("c[0][1] = 1·8 + 2·10 + 3·12 = 64"), QStringLiteral("c[i][j] += a[i][k] * b[k][j];   // k = 0 .. m - 1")},
-         15);
-    text(p, QRectF(40, 288, 600, 44),
-         QStringLiteral("стълбовете на A трябва да са колкото редовете на B;\nn · p елемента по m умножения: общо n · m · p"), 14,
-         false, kTitle, flags);
-    return image;
-}
-
-// Grafika_G(19): a quarter turn clockwise is a transposition followed by
-// reversing every row.
-QImage rotationPicture() {
-    QImage image = canvas(660, 320);
-    QPainter p(&image);
-    begin(p);
-    title(p, 660, QStringLiteral("Завъртане на 90° по часовниковата стрелка"));
-    const Grid g0{40, 100, 40, 36, 3, 3};
-    const Grid g1{270, 100, 40, 36, 3, 3};
-    const Grid g2{500, 100, 40, 36, 3, 3};
-    text(p, QRectF(g0.left - 20, 44, 3 * g0.cellW + 40, 22), QStringLiteral("дадена"), 15, true, kTitle);
-    text(p, QRectF(g1.left - 20, 44, 3 * g1.cellW + 40, 22), QStringLiteral("транспонирана"), 15, true, kTitle);
-    text(p, QRectF(g2.left - 20, 44, 3 * g2.cellW + 40, 22), QStringLiteral("завъртяна"), 15, true, kTitle);
-    // Colour follows the original row: row 0 ends as the last column.
-    drawGrid(
-        p, g0, [](int i, int) { return rowColour(i); }, [](int i, int j) { return QString::number(i * 3 + j + 1); }, 16);
-    drawGrid(
-        p, g1, [](int, int j) { return rowColour(j); }, [](int i, int j) { return QString::number(j * 3 + i + 1); }, 16);
-    drawGrid(
-        p, g2, [](int, int j) { return rowColour(2 - j); },
-        [](int i, int j) { return QString::number((2 - j) * 3 + i + 1); }, 16);
-    const double y = g0.top + 1.5 * g0.cellH;
-    arrow(p, QPointF(g0.left + 3 * g0.cellW + 14, y), QPointF(g1.left - 34, y), kAccent);
-    arrow(p, QPointF(g1.left + 3 * g1.cellW + 14, y), QPointF(g2.left - 34, y), kAccent);
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(g0.left, 220, 240, 44), QStringLiteral("1. a[i][j] ↔ a[j][i]\n    само над диагонала"), 14, false, kInk,
-         flags);
-    text(p, QRectF(g1.left + 10, 220, 240, 44), QStringLiteral("2. всеки ред отзад напред:\n    a[i][j] ↔ a[i][n - 1 - j], j < n / 2"),
-         14, false, kInk, flags);
-    text(p, QRectF(0, 280, 660, 24), QStringLiteral("ред 0 става последен стълб: нов a[i][j] = стар a[n - 1 - j][i]"), 15,
-         true, kAccent);
-    return image;
-}
-
-// Grafika_G(20): the eight neighbours and the direction arrays that reach them.
-QImage neighboursPicture() {
-    QImage image = canvas(660, 330);
-    QPainter p(&image);
-    begin(p);
-    title(p, 660, QStringLiteral("Осемте съседа и масивите на посоките"));
-    const Grid g{60, 80, 76, 52, 3, 3};
-    drawGrid(
-        p, g, [](int i, int j) { return i == 1 && j == 1 ? kRow2 : kRow0; },
-        [](int i, int j) {
-            if (i == 1 && j == 1) return QStringLiteral("i, j");
-            return QStringLiteral("%1, %2").arg(i - 1).arg(j - 1);
-        },
-        15, false);
-    const QColor path(200, 40, 40, 160);
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            if (i == 1 && j == 1) continue;
-            const QPointF from = g.centre(1, 1), to = g.centre(i, j);
-            arrow(p, from + (to - from) * 0.28, from + (to - from) * 0.62, path, 1.8);
-        }
-    text(p, QRectF(g.left, g.top + 3 * g.cellH + 6, 3 * g.cellW, 22), QStringLiteral("в клетките: di, dj"), 14, false, kTitle);
-    code(p, QPointF(320, 84),
-         {QStringLiteral("int di[8] = {-1,-1,-1, 0, 0, 1, 1, 1};"), QStringLiteral("int dj[8] = {-1, 0, 1,-1, 1,-1, 0, 1};"),
-          QString(), QStringLiteral("for (int d = 0; d < 8; d++) {"), QStringLiteral("    int r = i + di[d];"),
-          QStringLiteral("    int c = j + dj[d];"), QStringLiteral("    if (r >= 0 && r < n &&"),
-          QStringLiteral("        c >= 0 && c < m) ..."), QStringLiteral("}")},
-         13);
-    text(p, QRectF(30, 280, 600, 40),
-         QStringLiteral("първо границите: клетка в ъгъла има 3 съседа, по края – 5"), 15, true, kAccent);
-    return image;
-}
-
-// Grafika_G(21): a vector of rows, each with its own length.
-QImage jaggedPicture() {
-    QImage image = canvas(620, 320);
-    QPainter p(&image);
-    begin(p);
-    title(p, 620, QStringLiteral("vector<vector<int>>: редове с различна дължина"));
-    const QList<QList<int>> rows = {{1, 2, 3}, {-5}, {2, 2, 2, 9}};
-    const double left = 110, top = 66, w = 44, h = 36;
-    for (int i = 0; i < rows.size(); ++i) {
-        const Grid row{left, top + i * (h + 12), w, h, 1, int(rows[i].size())};
-        drawGrid(
-            p, row, [&](int, int) { return rowColour(i); }, [&](int, int j) { return QString::number(rows[i][j]); }, 16,
-            false);
-        code(p, QPointF(24, row.top + 6), {QStringLiteral("a[%1]").arg(i)}, 15, kAccent);
-        code(p, QPointF(left + 4 * w + 30, row.top + 6), {QStringLiteral("a[%1].size() == %2").arg(i).arg(rows[i].size())},
-             15);
-    }
-    code(p, QPointF(40, 214),
-         {QStringLiteral("for (const vector<int>& row : a) {   // всеки ред, без копие"),
-          QStringLiteral("    for (int x : row)               // всяко число на реда"),
-          QStringLiteral("        ...")},
-         14);
-    return image;
-}
-
-// Grafika_G(22): a rectangle's sum from four prefix sums.
-QImage prefixSumsPicture() {
-    QImage image = canvas(680, 360);
-    QPainter p(&image);
-    begin(p);
-    title(p, 680, QStringLiteral("Префиксни суми: сума на правоъгълник"));
-    const Grid g{50, 70, 40, 34, 6, 7};
-    const int r1 = 2, c1 = 3, r2 = 4, c2 = 5;
-    const QColor top(190, 215, 245), leftC(250, 220, 180), corner(205, 170, 215), query(170, 225, 160);
-    drawGrid(
-        p, g,
-        [&](int i, int j) {
-            if (i >= r1 && i <= r2 && j >= c1 && j <= c2) return query;
-            if (i < r1 && j < c1) return corner;
-            if (i < r1 && j <= c2) return top;
-            if (i <= r2 && j < c1) return leftC;
-            return kPaper;
-        },
-        [](int, int) { return QString(); }, 12);
-    p.setPen(QPen(kAccent, 3));
-    p.drawRect(QRectF(g.left + c1 * g.cellW, g.top + r1 * g.cellH, (c2 - c1 + 1) * g.cellW, (r2 - r1 + 1) * g.cellH));
-    text(p, QRectF(g.left + c1 * g.cellW, g.top + r1 * g.cellH, (c2 - c1 + 1) * g.cellW, (r2 - r1 + 1) * g.cellH),
-         QStringLiteral("?"), 26, true, kAccent);
-    const double x = g.left + 7 * g.cellW + 30;
-    const int flags = Qt::AlignLeft | Qt::AlignTop;
-    text(p, QRectF(x, 66, 330, 44), QStringLiteral("P[i][j] – сумата на редове 0 .. i - 1\nи стълбове 0 .. j - 1"), 14, false,
-         kInk, flags);
-    const struct {
-        QColor colour;
-        QString line;
-    } legend[] = {
-        {query, QStringLiteral("  P[r2+1][c2+1]  всичко до ъгъла")},
-        {top, QStringLiteral("- P[r1][c2+1]    отгоре")},
-        {leftC, QStringLiteral("- P[r2+1][c1]    отляво")},
-        {corner, QStringLiteral("+ P[r1][c1]      извадено 2 пъти")},
-    };
-    for (int k = 0; k < 4; ++k) {
-        p.fillRect(QRectF(x, 130 + k * 30, 18, 18), legend[k].colour);
-        code(p, QPointF(x + 26, 126 + k * 30), {legend[k].line}, 14);
-    }
-    text(p, QRectF(30, 290, 620, 60),
-         QStringLiteral("P се пресмята веднъж за n · m стъпки;\nвсеки въпрос после отнема четири четения вместо цял правоъгълник"),
-         14, false, kTitle, flags);
-    return image;
-}
-
-}  // namespace

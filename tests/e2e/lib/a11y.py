@@ -21,13 +21,15 @@ NAME is compared exactly; "~RE" matches a regular expression instead.
 Only controls on the screen count (the "showing" state).
 """
 import argparse
+import os
 import re
 import sys
 import time
 
 import pyatspi
 
-APP = "setor"
+# The program looked at; the setup tool's test sets SETOR_A11Y_APP=setor-setup.
+APP = os.environ.get("SETOR_A11Y_APP", "setor")
 # Names of the program's controls inside the code: Text_U_0, List_Ur_0,
 # mnu_Wyprosi, Slider1_0, picColor, Grafika_G_0...
 INTERNAL = re.compile(r"^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$|^[a-z]+[A-Z][A-Za-z0-9]*$|^[A-Za-z]+[0-9]+(_[0-9]+)?$")
