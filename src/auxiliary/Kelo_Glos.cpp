@@ -1,7 +1,6 @@
 #include "auxiliary/Kelo_Glos.h"
 
 #include "lesson/App.h"
-#include "lesson/Kelo.h"
 #include "platform/TextNumber.h"
 #include "problems/Kelo_n.h"
 
@@ -20,11 +19,13 @@ Kelo_Glos::Kelo_Glos(App& app) : Form(app, QStringLiteral("Kelo_Glos")), m_app(a
 }
 
 // A row ends with its problem number; its last two characters are read back.
+// The choice goes through the problem list as a click there would. Writing
+// the number into the working register first would make the problem look
+// already shown, and it would run on the previous problem's remaining time.
 void Kelo_Glos::Wremena_Click(int index) {
     const ListBox& list = Wremena(index);
     const QString s = list.list(list.listIndex());
     const int c = int(numericValue(s.right(2))) - 1;
-    m_app.kelo().List_Ur(1).setList(2, QString::number(c + 1));
     hide();
     m_app.kelo_n().List_Un(1).setListIndex(c);
 }

@@ -18,6 +18,7 @@ enum MsgStyle {
     MsgStyleOkOnly = 0,
     MsgStyleYesNo = 4,
     MsgStyleCritical = 16,
+    MsgStyleExclamation = 48,
     MsgStyleInformation = 64,
     MsgStyleDefaultButton2 = 256,
 };
@@ -53,6 +54,15 @@ public:
     virtual int currentDriveType() = 0;
 };
 
+// Why a file could not be written, in the kinds a user can act on.
+enum class FileErrorKind { None, NoPermission, DiskFull, ReadOnlyMedium, FolderMissing, Other };
+
+struct FileError {
+    FileErrorKind kind = FileErrorKind::None;
+    int code = 0;  // the system's own error number (errno, GetLastError); 0 when it gave none
+    QString path;  // the file as the user finds it: absolute, in the system's notation
+};
+
 class FileService {
 public:
     virtual ~FileService() = default;
@@ -63,11 +73,12 @@ public:
     virtual void setArchiveOnly(const QString& path) = 0;
     virtual std::optional<QByteArray> readAll(const QString& path) = 0;
     // Replaces the file whole or leaves the old one untouched. On failure
-    // returns false and fills error with a reason a user can read.
-    virtual bool writeAtomic(const QString& path, const QByteArray& bytes, QString* error) = 0;
+    // returns false and says why in error.
+    virtual bool writeAtomic(const QString& path, const QByteArray& bytes, FileError* error) = 0;
     virtual QString absolutePath(const QString& path) = 0;
-    // A writable folder of the user's own where a pupil's work is kept when
-    // the lesson folder refuses it; empty when there is none.
+    // The user's own folder where a pupil's work is kept when the lesson
+    // folder refuses it: the first that takes files, else the first there is
+    // (so that a failed attempt names it); empty when the user has none.
     virtual QString fallbackFolder() { return QString(); }
 };
 

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <cerrno>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -81,14 +83,63 @@ std::optional<QByteArray> SystemFiles::readAll(const QString& path) {
     return file.readAll();
 }
 
-bool SystemFiles::writeAtomic(const QString& path, const QByteArray& bytes, QString* error) {
+namespace {
+
+void clearSystemError() {
+#ifdef _WIN32
+    SetLastError(0);
+#endif
+    errno = 0;
+}
+
+int systemError() {
+#ifdef _WIN32
+    return int(GetLastError());
+#else
+    return errno;
+#endif
+}
+
+FileErrorKind kindOfSystemError(int code) {
+#ifdef _WIN32
+    return fileErrorKindOfWindows(static_cast<unsigned long>(code));
+#else
+    return fileErrorKindOfErrno(code);
+#endif
+}
+
+// Why a write into this file failed. The folder's own state comes first: it
+// is a fact, while the error number may have been overwritten on Qt's way
+// out, or Qt refused on its own and set none.
+FileErrorKind writeFailureKind(const QString& file, qint64 size, int code) {
+    const QFileInfo info(file);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists() || !folder.isDir()) return FileErrorKind::FolderMissing;
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (storage.isValid() && storage.isReadOnly()) return FileErrorKind::ReadOnlyMedium;
+    if (!folder.isWritable() || (info.exists() && !info.isWritable())) return FileErrorKind::NoPermission;
+    const FileErrorKind kind = kindOfSystemError(code);
+    if (kind != FileErrorKind::Other) return kind;
+    if (storage.isValid() && storage.bytesAvailable() < size) return FileErrorKind::DiskFull;
+    return FileErrorKind::Other;
+}
+
+}  // namespace
+
+bool SystemFiles::writeAtomic(const QString& path, const QByteArray& bytes, FileError* error) {
     QSaveFile file(path);
     const auto fail = [&] {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(absolutePath(path)), file.errorString());
+        const int code = systemError();
         file.cancelWriting();
+        if (error) {
+            const QString absolute = absolutePath(path);
+            error->kind = writeFailureKind(absolute, bytes.size(), code);
+            error->code = code;
+            error->path = QDir::toNativeSeparators(absolute);
+        }
         return false;
     };
+    clearSystemError();
     // Unbuffered: a full disk must fail the write itself. A buffered write
     // would only fail in the flush at commit, and this Qt then puts an empty
     // file in place of the old one.
@@ -103,11 +154,14 @@ QString SystemFiles::absolutePath(const QString& path) { return QDir::cleanPath(
 // The user's documents folder, else the home folder: somewhere a teacher
 // finds a log that the lesson folder refused.
 QString SystemFiles::fallbackFolder() {
+    QString first;
     for (auto where : {QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
         const QString folder = QStandardPaths::writableLocation(where);
-        if (!folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isWritable()) return folder;
+        if (folder.isEmpty()) continue;
+        if (QDir().mkpath(folder) && QFileInfo(folder).isWritable()) return folder;
+        if (first.isEmpty()) first = folder;
     }
-    return QString();
+    return first;
 }
 
 // ---- Drive type
@@ -160,7 +214,43 @@ int driveTypeFromWindows(unsigned int t) {
     }
 }
 
+FileErrorKind fileErrorKindOfErrno(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM: return FileErrorKind::NoPermission;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:  // over the user's quota: full as far as the pupil can tell
+#endif
+        return FileErrorKind::DiskFull;
+    case EROFS: return FileErrorKind::ReadOnlyMedium;
+    case ENOENT:
+    case ENOTDIR: return FileErrorKind::FolderMissing;
+    default: return FileErrorKind::Other;
+    }
+}
+
+FileErrorKind fileErrorKindOfWindows(unsigned long err) {
+    switch (err) {
+    case 5:    // ERROR_ACCESS_DENIED
+    case 32:   // ERROR_SHARING_VIOLATION: another program holds the file
+        return FileErrorKind::NoPermission;
+    case 39:   // ERROR_HANDLE_DISK_FULL
+    case 112:  // ERROR_DISK_FULL
+        return FileErrorKind::DiskFull;
+    case 19:   // ERROR_WRITE_PROTECT
+        return FileErrorKind::ReadOnlyMedium;
+    case 3:    // ERROR_PATH_NOT_FOUND
+    case 15:   // ERROR_INVALID_DRIVE
+        return FileErrorKind::FolderMissing;
+    default: return FileErrorKind::Other;
+    }
+}
+
 #ifdef _WIN32
+static_assert(ERROR_ACCESS_DENIED == 5 && ERROR_SHARING_VIOLATION == 32 && ERROR_HANDLE_DISK_FULL == 39 &&
+              ERROR_DISK_FULL == 112 && ERROR_WRITE_PROTECT == 19 && ERROR_PATH_NOT_FOUND == 3 &&
+              ERROR_INVALID_DRIVE == 15);
 static_assert(DRIVE_REMOVABLE == 2 && DRIVE_FIXED == 3 && DRIVE_REMOTE == 4 && DRIVE_CDROM == 5 && DRIVE_RAMDISK == 6);
 #endif
 

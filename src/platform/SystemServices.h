@@ -32,7 +32,7 @@ public:
     qint64 size(const QString& path) override;
     void setArchiveOnly(const QString& path) override;
     std::optional<QByteArray> readAll(const QString& path) override;
-    bool writeAtomic(const QString& path, const QByteArray& bytes, QString* error) override;
+    bool writeAtomic(const QString& path, const QByteArray& bytes, FileError* error) override;
     QString absolutePath(const QString& path) override;
     QString fallbackFolder() override;
 };
@@ -54,5 +54,10 @@ int driveTypeOf(const FileSystemFacts& facts);
 
 // Drive type code for a value of the Windows GetDriveType function.
 int driveTypeFromWindows(unsigned int windowsDriveType);
+
+// Kind of a failed write for an errno value, and for a Windows GetLastError
+// value; Other for a number that names none of the kinds.
+FileErrorKind fileErrorKindOfErrno(int err);
+FileErrorKind fileErrorKindOfWindows(unsigned long err);
 
 }  // namespace setor

@@ -1,6 +1,7 @@
 // Saving the current problem's work as a text file, one file per problem.
 #include "lesson/App.h"
 #include "platform/Codec1251.h"
+#include "platform/Services.h"
 #include "problems/Kelo_n.h"
 #include "services/Messages.h"
 
@@ -32,12 +33,9 @@ bool Kelo_n::Write_Solution_File(int kind) {
                            QStringLiteral("Представено решение:") + crlf;
     if (kind == 1 || kind == 2) text += Text_Un(0).text();
     if (kind == 3) text += Text_Un(3).text();
-    QString error;
+    FileError error;
     if (m_app.services().files->writeAtomic(Solution_File_Name, toCp1251(text), &error)) return true;
-    askUser(m_app.services(),
-            {QStringLiteral("Решението не може да бъде записано във файла %1.").arg(Solution_File_Name), error,
-             QStringLiteral("Написаното остава в прозореца.")},
-            StyleError);
+    reportSolutionNotSaved(m_app.services(), error);
     return false;
 }
 

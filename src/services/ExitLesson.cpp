@@ -1,4 +1,6 @@
 // Leaving the lesson: a confirmation, the answers log, and the end.
+#include <QDir>
+
 #include "data/Switches.h"
 #include "lesson/App.h"
 #include "lesson/Kelo.h"
@@ -21,8 +23,10 @@ void Kelo::Izhod_Click() {
 // The frame's close box takes the same way out, with its confirmation.
 void Kelo::closeBox() { Izhod_Click(); }
 
-// Returns false only when the pupils' answers could be kept nowhere; the
-// lesson then stays open so that nothing typed is lost.
+// Returns whether the lesson may end. The log goes to the lesson folder, else
+// to the user's own folder; when it can go nowhere the answers are still in
+// memory, so the user decides whether to leave without them (No keeps the
+// lesson open with every answer, and nobody is trapped in it).
 bool Kelo::Write_Answers_Log() {
     if (Switch_Value(m_app, 12) < 1) return true;
     Services& services = m_app.services();
@@ -40,25 +44,17 @@ bool Kelo::Write_Answers_Log() {
     }
     const QByteArray bytes = toCp1251(log);
 
-    QString error;
+    FileError error;
     if (services.files->writeAtomic(name, bytes, &error)) return true;
     const QString folder = services.files->fallbackFolder();
-    QString fallbackError;
-    if (!folder.isEmpty()) {
-        const QString fallback = folder + QLatin1Char('/') + name;
-        if (services.files->writeAtomic(fallback, bytes, &fallbackError)) {
-            askUser(services,
-                    {QStringLiteral("Дневникът с отговорите не можа да бъде записан в папката на урока:"), error,
-                     QStringLiteral("Записан е тук:"), fallback},
-                    StyleError);
-            return true;
-        }
+    if (folder.isEmpty()) return askLeaveWithoutLog(services, error, nullptr) == QLatin1String("Yes");
+    const QString fallback = folder + QLatin1Char('/') + name;
+    FileError fallbackError;
+    if (services.files->writeAtomic(fallback, bytes, &fallbackError)) {
+        reportLogMoved(services, error, QDir::toNativeSeparators(fallback));
+        return true;
     }
-    askUser(services,
-            {QStringLiteral("Дневникът с отговорите не може да бъде записан:"), error, fallbackError,
-             QStringLiteral("Урокът остава отворен, за да не се загубят отговорите.")},
-            StyleError);
-    return false;
+    return askLeaveWithoutLog(services, error, &fallbackError) == QLatin1String("Yes");
 }
 
 void Kelo::End_Lesson() { m_app.endProgram(); }

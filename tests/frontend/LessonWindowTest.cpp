@@ -12,8 +12,11 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "auxiliary/Kelo_Zad.h"
 #include "lesson/App.h"
 #include "lesson/Kelo.h"
 #include "presentation/Cwiat.h"
@@ -177,6 +180,75 @@ TEST(LessonWindow, GreenChosenAndSavedReachesTheRealTextControls) {
     for (const Control* c : texts)
         EXPECT_EQ(l.ui.widget(*c)->palette().color(QPalette::Base), expected) << c->name().toStdString();
     EXPECT_NE(l.ui.widget(n.Text_Un(5))->palette().color(QPalette::Base), expected);
+}
+
+// "Запис" for each of the dialog's four targets, chosen with the real radio
+// button and sliders and read back from the real widgets: the target's
+// controls take its colour, and no other target's controls do.
+TEST(LessonWindow, EachColourTargetSavedReachesItsOwnWidgetsOnly) {
+    struct Shown {
+        const char* what;
+        std::function<QColor(RealLesson&)> colour;
+    };
+    const auto windowOf = [](auto form) {
+        return [form](RealLesson& l) { return l.ui.clientArea(form(l))->palette().color(QPalette::Window); };
+    };
+    const auto role = [](QPalette::ColorRole r, auto control) {
+        return [r, control](RealLesson& l) { return l.ui.widget(control(l))->palette().color(r); };
+    };
+    // The controls of each target, in the dialog's order of targets.
+    std::vector<std::vector<Shown>> targets(4);
+    targets[0] = {{"lesson window", windowOf([](RealLesson& l) -> Form& { return l.app.kelo(); })},
+                  {"problems window", windowOf([](RealLesson& l) -> Form& { return l.app.kelo_n(); })},
+                  {"problem text window", windowOf([](RealLesson& l) -> Form& { return l.app.kelo_Zad(); })},
+                  {"Label_U(1)", role(QPalette::Window, [](RealLesson& l) -> Control& { return l.app.kelo().Label_U(1); })},
+                  {"Label_U(2)", role(QPalette::Window, [](RealLesson& l) -> Control& { return l.app.kelo().Label_U(2); })},
+                  {"Picture_Ur(0)", role(QPalette::Window, [](RealLesson& l) -> Control& { return l.app.kelo().Picture_Ur(0); })},
+                  {"Picture_Un(0)", role(QPalette::Window, [](RealLesson& l) -> Control& { return l.app.kelo_n().Picture_Un(0); })}};
+    targets[3] = {{"План", role(QPalette::Window, [](RealLesson& l) -> Control& { return l.app.kelo().Label_U(0); })},
+                  {"Тема", role(QPalette::Window, [](RealLesson& l) -> Control& { return l.app.kelo().Label_U(3); })}};
+    const std::vector<std::pair<const char*, std::function<Control&(RealLesson&)>>> texts = {
+        {"Text_U(0)", [](RealLesson& l) -> Control& { return l.app.kelo().Text_U(0); }},
+        {"Text_U(1)", [](RealLesson& l) -> Control& { return l.app.kelo().Text_U(1); }},
+        {"List_Ur(0)", [](RealLesson& l) -> Control& { return l.app.kelo().List_Ur(0); }},
+        {"Obsho_Pole", [](RealLesson& l) -> Control& { return *l.app.kelo_Zad().Obsho_Pole; }},
+        {"Text_Un(0)", [](RealLesson& l) -> Control& { return l.app.kelo_n().Text_Un(0); }},
+        {"Text_Un(1)", [](RealLesson& l) -> Control& { return l.app.kelo_n().Text_Un(1); }},
+        {"Text_Un(2)", [](RealLesson& l) -> Control& { return l.app.kelo_n().Text_Un(2); }},
+        {"Text_Un(3)", [](RealLesson& l) -> Control& { return l.app.kelo_n().Text_Un(3); }},
+        {"Text_Un(4)", [](RealLesson& l) -> Control& { return l.app.kelo_n().Text_Un(4); }},
+    };
+    for (const auto& [name, control] : texts) {
+        targets[1].push_back({name, role(QPalette::Base, control)});
+        targets[2].push_back({name, role(QPalette::Text, control)});
+    }
+    // A colour of its own for each target, made of full and empty sliders.
+    const std::array<std::array<bool, 3>, 4> full = {{{true, true, false}, {false, true, true}, {true, false, true}, {true, true, true}}};
+    for (int t = 0; t < 4; ++t) {
+        RealLesson l;
+        l.app.kelo().mnu_Cwqt->click();
+        Cwiat& dialog = l.app.cwiat();
+        QApplication::processEvents();
+        auto* option = l.widget<QAbstractButton>(dialog.Option1(t));
+        ASSERT_NE(option, nullptr);
+        option->click();
+        for (int k = 0; k < 3; ++k)
+            l.widget<QSlider>(dialog.Slider1(k))
+                ->triggerAction(full[size_t(t)][size_t(k)] ? QAbstractSlider::SliderToMaximum : QAbstractSlider::SliderToMinimum);
+        QApplication::processEvents();
+        const QColor chosen(full[size_t(t)][0] ? 255 : 0, full[size_t(t)][1] ? 255 : 0, full[size_t(t)][2] ? 255 : 0);
+        l.ui.action(*dialog.mnu_zapis)->trigger();
+        QApplication::processEvents();
+        for (int other = 0; other < 4; ++other)
+            for (const Shown& s : targets[size_t(other)]) {
+                const QColor seen = s.colour(l);
+                if (other == t) {
+                    EXPECT_EQ(seen, chosen) << "target " << t << ": " << s.what;
+                } else {
+                    EXPECT_NE(seen, chosen) << "target " << t << " reached target " << other << ": " << s.what;
+                }
+            }
+    }
 }
 
 TEST(LessonWindow, RealTimerShowsTheHintAfterItsDelayAndLocksAtTheEnd) {

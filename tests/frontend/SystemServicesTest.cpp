@@ -3,8 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "platform/SystemServices.h"
 
@@ -41,8 +48,8 @@ TEST_F(SystemFilesTest, WritesReadsAndMeasures) {
     EXPECT_FALSE(files.exists(p));
     EXPECT_EQ(files.size(p), -1);
     EXPECT_FALSE(files.readAll(p).has_value());
-    QString error;
-    ASSERT_TRUE(files.writeAtomic(p, QByteArray("\xcf\xf0\xe8\xec\xe5\xf0\r\n", 8), &error)) << error.toStdString();
+    FileError error;
+    ASSERT_TRUE(files.writeAtomic(p, QByteArray("\xcf\xf0\xe8\xec\xe5\xf0\r\n", 8), &error)) << error.code;
     EXPECT_TRUE(files.exists(p));
     EXPECT_EQ(files.size(p), 8);
     EXPECT_EQ(files.readAll(p).value(), QByteArray("\xcf\xf0\xe8\xec\xe5\xf0\r\n", 8));
@@ -53,21 +60,164 @@ TEST_F(SystemFilesTest, WritesReadsAndMeasures) {
 }
 
 TEST_F(SystemFilesTest, FailedWriteNamesTheFileAndLeavesTheOldOne) {
-    QString error;
+    FileError error;
     const QString missing = path(QStringLiteral("no-such-folder/answers.log"));
     EXPECT_FALSE(files.writeAtomic(missing, "new", &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("answers.log"))) << error.toStdString();
-    EXPECT_GT(error.size(), QStringLiteral("answers.log").size() + 4);
+    EXPECT_EQ(error.kind, FileErrorKind::FolderMissing);
+    EXPECT_EQ(error.path, QDir::toNativeSeparators(missing));
 
     // The new copy cannot be made beside a file whose name leaves no room for
-    // a temporary name; the old file must stay as it was, even for root.
+    // a temporary name: no kind a user could act on, so the system's number
+    // is given. The old file must stay as it was, even for root.
     const QString longName = path(QString(250, QLatin1Char('a')));
     write(longName, "old");
-    error.clear();
+    error = FileError();
     EXPECT_FALSE(files.writeAtomic(longName, "new", &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.kind, FileErrorKind::Other);
+#ifdef __linux__
+    EXPECT_EQ(error.code, ENAMETOOLONG);
+#endif
     EXPECT_EQ(files.readAll(longName).value(), QByteArray("old"));
 }
+
+TEST(FileErrorKinds, SystemNumbersGiveTheKind) {
+    const struct {
+        int err;
+        FileErrorKind kind;
+    } errnos[] = {{EACCES, FileErrorKind::NoPermission}, {EPERM, FileErrorKind::NoPermission},
+                  {ENOSPC, FileErrorKind::DiskFull},     {EDQUOT, FileErrorKind::DiskFull},
+                  {EROFS, FileErrorKind::ReadOnlyMedium}, {ENOENT, FileErrorKind::FolderMissing},
+                  {ENOTDIR, FileErrorKind::FolderMissing}, {EIO, FileErrorKind::Other},
+                  {ENAMETOOLONG, FileErrorKind::Other},  {0, FileErrorKind::Other}};
+    for (const auto& c : errnos) EXPECT_EQ(fileErrorKindOfErrno(c.err), c.kind) << "errno " << c.err;
+    // GetLastError: access denied, sharing violation, disk full (two), write
+    // protected, path not found, no such drive, and a CRC error.
+    const struct {
+        unsigned long err;
+        FileErrorKind kind;
+    } windows[] = {{5, FileErrorKind::NoPermission},  {32, FileErrorKind::NoPermission},
+                   {39, FileErrorKind::DiskFull},      {112, FileErrorKind::DiskFull},
+                   {19, FileErrorKind::ReadOnlyMedium}, {3, FileErrorKind::FolderMissing},
+                   {15, FileErrorKind::FolderMissing}, {23, FileErrorKind::Other}};
+    for (const auto& c : windows) EXPECT_EQ(fileErrorKindOfWindows(c.err), c.kind) << "GetLastError " << c.err;
+}
+
+#ifdef __linux__
+// The real service meets each refusal a classroom machine can give. Some
+// need root (a mount, or a user the folder refuses); without it they skip.
+struct Refusal {
+    const char* name;
+    FileErrorKind kind;
+};
+
+class WriteRefusal : public ::testing::TestWithParam<Refusal> {
+protected:
+    void TearDown() override {
+        if (!mounted.isEmpty()) QProcess::execute(QStringLiteral("umount"), {mounted});
+    }
+    static bool run(const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(program, args);
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    // Writes as a user the folder does not belong to; the kind comes back
+    // as the helper process's exit code.
+    static FileErrorKind writeAsAnotherUser(const QString& file) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+            FileError error;
+            _exit(SystemFiles().writeAtomic(file, "new", &error) ? 101 : int(error.kind));
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return FileErrorKind::None;
+        return FileErrorKind(WEXITSTATUS(status));
+    }
+    QTemporaryDir dir;
+    QString mounted;
+};
+
+TEST_P(WriteRefusal, GivesItsKindAndKeepsTheOldFile) {
+    ASSERT_TRUE(dir.isValid());
+    const bool root = geteuid() == 0;
+    QString folder = dir.filePath(QStringLiteral("урок"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString file = folder + QStringLiteral("/OTGOVORI.TXT");
+    auto writeOld = [&] {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    };
+    const QByteArray bytes(64 * 1024, 'x');
+    SystemFiles files;
+    FileError error;
+    switch (GetParam().kind) {
+    case FileErrorKind::FolderMissing:
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        EXPECT_FALSE(files.writeAtomic(file, bytes, &error));
+        EXPECT_EQ(error.kind, FileErrorKind::FolderMissing);
+        EXPECT_EQ(error.code, ENOENT);
+        return;
+    case FileErrorKind::NoPermission:
+        writeOld();
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
+        if (root) {
+            EXPECT_EQ(writeAsAnotherUser(file), FileErrorKind::NoPermission);
+        } else {
+            EXPECT_FALSE(files.writeAtomic(file, bytes, &error));
+            EXPECT_EQ(error.kind, FileErrorKind::NoPermission);
+        }
+        break;
+    case FileErrorKind::ReadOnlyMedium:
+        if (!root) GTEST_SKIP() << "a read-only mount needs root";
+        writeOld();
+        if (!run(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, folder})) GTEST_SKIP() << "no bind mounts here";
+        mounted = folder;
+        if (!run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder}))
+            GTEST_SKIP() << "no read-only remounts here";
+        EXPECT_FALSE(files.writeAtomic(file, bytes, &error));
+        EXPECT_EQ(error.kind, FileErrorKind::ReadOnlyMedium);
+        break;
+    case FileErrorKind::DiskFull: {
+        if (!root) GTEST_SKIP() << "a small disk of its own needs root";
+        const QString image = dir.filePath(QStringLiteral("disk.img"));
+        {
+            QFile img(image);
+            ASSERT_TRUE(img.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(img.resize(512 * 1024));
+        }
+        if (!run(QStringLiteral("mkfs.ext2"), {QStringLiteral("-q"), QStringLiteral("-F"), image}))
+            GTEST_SKIP() << "mkfs.ext2 is not available";
+        if (!run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, folder}))
+            GTEST_SKIP() << "no loop mounts here";
+        mounted = folder;
+        writeOld();
+        QFile fill(folder + QStringLiteral("/fill"));
+        ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, '\0');
+        while (fill.write(block) == block.size()) {
+        }
+        fill.close();
+        EXPECT_FALSE(files.writeAtomic(file, bytes, &error));
+        EXPECT_EQ(error.kind, FileErrorKind::DiskFull);
+        break;
+    }
+    default: FAIL() << "no such case";
+    }
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFiles, WriteRefusal,
+                         ::testing::Values(Refusal{"FolderMissing", FileErrorKind::FolderMissing},
+                                           Refusal{"NoPermission", FileErrorKind::NoPermission},
+                                           Refusal{"ReadOnlyMedium", FileErrorKind::ReadOnlyMedium},
+                                           Refusal{"DiskFull", FileErrorKind::DiskFull}),
+                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+#endif
 
 TEST_F(SystemFilesTest, AbsolutePathAndAttributes) {
     const QString p = path(QStringLiteral("config.dat"));
@@ -118,11 +268,35 @@ TEST(DriveTypeTest, WindowsDriveTypesGiveTheDriveCode) {
     for (unsigned int t = 0; t < 8; ++t) EXPECT_EQ(driveTypeFromWindows(t), expected[t]) << t;
 }
 
-TEST(DriveTypeTest, CurrentDriveIsDetermined) {
-    const int code = SystemDrive().currentDriveType();
-    EXPECT_GE(code, DriveRemovable);
-    EXPECT_LE(code, DriveRam);
+#ifdef __linux__
+// The mount table's type of the file system mounted exactly at a folder.
+QString mountTypeAt(const QString& folder) {
+    QFile mounts(QStringLiteral("/proc/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly)) return {};
+    QString type;
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() > 2 && QString::fromUtf8(f[1]) == folder) type = QString::fromUtf8(f[2]);  // the last mount wins
+    }
+    return type;
 }
+
+// The current folder decides: a RAM disk is told apart from the disk the
+// tests were built on, so a service that answers one fixed code fails.
+TEST(DriveTypeTest, CurrentFolderGivesItsOwnDriveType) {
+    const QString saved = QDir::currentPath();
+    QTemporaryDir onDisk(QStringLiteral(SETOR_SOURCE_DIR "/drive-test-XXXXXX"));
+    ASSERT_TRUE(onDisk.isValid());
+    ASSERT_TRUE(QDir::setCurrent(onDisk.path()));
+    const int disk = SystemDrive().currentDriveType();
+    const bool ramShm = mountTypeAt(QStringLiteral("/dev/shm")) == QLatin1String("tmpfs");
+    const int shm = ramShm && QDir::setCurrent(QStringLiteral("/dev/shm")) ? SystemDrive().currentDriveType() : -1;
+    QDir::setCurrent(saved);
+    EXPECT_TRUE(disk == DriveFixed || disk == DriveRemovable) << disk;
+    if (!ramShm) GTEST_SKIP() << "no RAM disk at /dev/shm to compare with";
+    EXPECT_EQ(shm, DriveRam);
+}
+#endif
 
 }  // namespace
 }  // namespace setor::test

@@ -21,8 +21,8 @@ const QString kMsg3 = QStringLiteral(
     "режим Настройка.");
 
 // A lesson with 15 problem labels and point texts of known lengths.
-ContentStore lessonWithProblems() {
-    ContentStore s = fixtureLesson();
+ContentStore lessonWithProblems(const QStringList& plan = {"001 Първа точка", "002 Втора точка", "003 Трета точка"}) {
+    ContentStore s = fixtureLesson(plan);
     RowList& index = s.Kelo_Zad.Uslowie_L(0);
     for (int k = 1; k <= 15; ++k) index.add(QStringLiteral("Зад. %1").arg(k));
     s.Kelo_Dis.Podtochki(1) = QString(400, u'а');
@@ -226,6 +226,31 @@ TEST(Config, ViewingTimesComeFromTheReadingRate) {
     }
 }
 
+// Only the points the plan has get a time from the file: rows past the plan,
+// and points past the file's forty, keep what the lesson delivered.
+TEST(Config, ViewingTimeRowsPastThePlanKeepTheirDeliveredValues) {
+    const struct {
+        int points;
+        QList<int> delivered;  // rows that keep their delivered value
+        const char* last;      // the time of the last point that takes one
+    } cases[] = {{3, {4, 5}, "3.5"}, {42, {41, 42}, "9.5"}};  // 3 characters; "Текст на ред 40", 15
+    for (const auto& c : cases) {
+        QStringList plan;
+        for (int k = 1; k <= c.points; ++k) plan << QStringLiteral("%1 Точка %2").arg(k, 3, 10, QLatin1Char('0')).arg(k);
+        ContentStore store = lessonWithProblems(plan);
+        RowList& times = store.Kelo_Glos.Wremena(2);
+        for (int row : c.delivered) times.setRow(row, QStringLiteral("доставено %1").arg(row));
+        ConfigFile f = settings();
+        for (int i = 0; i < 40; ++i) f.record(5).Values[size_t(i)] = 50;
+        Started s(f.serialize(), std::move(store));
+        ASSERT_TRUE(s.boxes().empty()) << c.points;
+        const RowList& now = s.store().Kelo_Glos.Wremena(2);
+        for (int row : c.delivered) EXPECT_EQ(now.row(row), QStringLiteral("доставено %1").arg(row)) << c.points;
+        EXPECT_EQ(now.row(1), QStringLiteral("202")) << c.points;  // 400 characters at 50
+        EXPECT_EQ(now.row(std::min(c.points, 40)), QString::fromUtf8(c.last)) << c.points;
+    }
+}
+
 TEST(Config, ProductIsFormedIn32Bits) {
     ContentStore store = lessonWithProblems();
     store.Kelo_Dis.Podtochki(1) = QString(100000, u'а');
@@ -240,10 +265,17 @@ TEST(Config, NameScramblingRoundTripsAndHidesTheName) {
     scrambleConfigName(QStringLiteral("УРОК2D"), r);
     EXPECT_EQ(r.NameLength, 6);
     EXPECT_EQ(descrambleConfigName(r, r.NameLength), QStringLiteral("УРОК2D"));
-    EXPECT_FALSE(ConfigFile{}.serialize().contains("MASIVI2D"));
+    // No byte of the stored name is left as it was, and the file does not
+    // carry the name readable.
     ConfigFile f;
     scrambleConfigName(QStringLiteral("MASIVI2D"), f.record(4));
-    EXPECT_FALSE(f.serialize().contains("MASIVI2D"));
+    const QByteArray plain("MASIVI2D");
+    for (int p = 0; p < plain.size(); ++p) EXPECT_NE(char(f.record(4).Name[size_t(p)]), plain[p]) << p;
+    const QByteArray bytes = f.serialize();
+    EXPECT_FALSE(bytes.contains(plain));
+    // Record 4's name field as the classroom files hold it: a change of the
+    // key would make every file already written foreign to the lesson.
+    EXPECT_EQ(bytes.mid(3 * ConfigRecordSize + 84, 9).toHex(), QByteArray("08a9600dd28e5c60cb"));
     scrambleConfigName(QString(20, u'Я'), r);  // longer names keep 15 characters
     EXPECT_EQ(r.NameLength, 15);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Codec1251.h"
+#include "services/Messages.h"
 #include "support/ProblemLesson.h"
 
 using namespace setor;
@@ -48,6 +49,16 @@ TEST(Exit, LogListsAnswersLongerThanFiveCharacters) {
     EXPECT_EQ(l.files().files.value(QStringLiteral("OTGOVORI_TEKST.TXT")), expected);
 }
 
+TEST(Exit, AnswerInARowPastTheKeptProblemsStaysOutOfTheLog) {
+    Leaving l;  // eight kept problems
+    l.answer(8, QStringLiteral("последна задача"));
+    l.answer(9, QStringLiteral("ред след задачите"));
+    l.answer(97, QStringLiteral("последен ред на списъка"));
+    EXPECT_TRUE(l.exitWith(MsgYes));
+    EXPECT_EQ(l.files().files.value(QStringLiteral("OTGOVORI_TEKST.TXT")),
+              cp(kHeading + QStringLiteral("Задача  8\r\nпоследна задача\r\n")));
+}
+
 TEST(Exit, SwitchesAndDriveDecideWhetherAndWhereTheLogGoes) {
     const struct {
         int s12, s31, drive;
@@ -70,31 +81,96 @@ TEST(Exit, SwitchesAndDriveDecideWhetherAndWhereTheLogGoes) {
     }
 }
 
-TEST(Exit, UnwritableLogGoesToTheFallbackOrKeepsTheLessonOpen) {
-    struct FallbackFiles : MemoryFiles {
-        QString fallbackFolder() override { return folder; }
-        QString folder;
+TEST(Exit, RefusedLogGoesToTheUsersFolderAndSaysWhereAndWhy) {
+    Leaving l;
+    l.files().refuse(QStringLiteral("OTGOVORI_TEKST.TXT"), FileErrorKind::ReadOnlyMedium);
+    l.files().fallback = QStringLiteral("/home/ученик");
+    l.answer(1, QStringLiteral("моят отговор"));
+    EXPECT_TRUE(l.exitWith(MsgYes));
+    EXPECT_EQ(l.files().files.value(QStringLiteral("/home/ученик/OTGOVORI_TEKST.TXT")),
+              cp(kHeading + QStringLiteral("Задача  1\r\nмоят отговор\r\n")));
+    ASSERT_EQ(l.boxes().shown.size(), 2u);
+    EXPECT_EQ(l.boxes().shown[1].text,
+              QStringLiteral("Дневникът с отговорите не можа да бъде записан в папката на урока:\r\n"
+                             "/lesson/OTGOVORI_TEKST.TXT\r\nПричина: носителят е само за четене.\r\n"
+                             "Записан е тук:\r\n/home/ученик/OTGOVORI_TEKST.TXT"));
+    EXPECT_EQ(l.boxes().shown[1].style, MsgStyleOkOnly | MsgStyleInformation);
+}
+
+// When the log can go nowhere, the user hears where and why and chooses:
+// No (the default) keeps the lesson and every answer, Yes leaves without it.
+TEST(Exit, LogThatCanGoNowhereAsksWhetherToLeaveWithoutIt) {
+    const QString kNowhere = QStringLiteral(
+        "Дневникът с отговорите не може да бъде записан.\r\nВ папката на урока:\r\n"
+        "/lesson/OTGOVORI_TEKST.TXT\r\nПричина: дискът е пълен.\r\n");
+    const QString kAsk = QStringLiteral(
+        "Докато урокът е отворен, всички отговори се пазят.\r\nЖелаете ли изход от урока без дневника?");
+    const struct {
+        const char* what;
+        bool closeBox;  // leaving by the window's close box instead of "Изход"
+        bool fallback;  // the user has a folder of their own (which refuses too)
+        int answer;     // to "leave without the log?"; 0: the default
+        bool ended;
+        QString text;
+    } cases[] = {
+        {"No by default", false, true, 0, false,
+         kNowhere + QStringLiteral("В папката на потребителя:\r\n/home/ученик/OTGOVORI_TEKST.TXT\r\n"
+                                   "Причина: няма разрешение за запис.\r\n") + kAsk},
+        {"Yes", false, true, MsgYes, true, {}},
+        {"close box, No", true, true, MsgNo, false, {}},
+        {"close box, Yes", true, true, MsgYes, true, {}},
+        {"no folder of the user's own", false, false, MsgNo, false,
+         kNowhere + QStringLiteral("Потребителят няма своя папка, в която да бъде записан.\r\n") + kAsk},
     };
-    for (bool haveFallback : {true, false}) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Leaving l;
-        FallbackFiles files;
-        files.folder = haveFallback ? QStringLiteral("/home/ученик") : QString();
-        files.failWrites << QStringLiteral("OTGOVORI_TEKST.TXT");
-        l.run->app.services().files = &files;
-        l.answer(1, QStringLiteral("моят отговор"));
-        l.boxes().setNextAnswer(MsgYes);
-        l.k().Izhod->click();
-        ASSERT_EQ(l.boxes().shown.size(), 2u);
-        EXPECT_TRUE(l.boxes().shown[1].text.contains(QStringLiteral("Записът в OTGOVORI_TEKST.TXT е отказан.")));
-        if (haveFallback) {
-            EXPECT_TRUE(l.run->app.ended());
-            EXPECT_TRUE(l.boxes().shown[1].text.contains(QStringLiteral("/home/ученик/OTGOVORI_TEKST.TXT")));
-            EXPECT_EQ(files.files.value(QStringLiteral("/home/ученик/OTGOVORI_TEKST.TXT")),
-                      cp(kHeading + QStringLiteral("Задача  1\r\nмоят отговор\r\n")));
-        } else {
-            EXPECT_FALSE(l.run->app.ended());  // nothing the pupils typed is dropped
-            EXPECT_TRUE(l.boxes().shown[1].text.contains(QStringLiteral("Урокът остава отворен")));
+        l.files().refuse(QStringLiteral("OTGOVORI_TEKST.TXT"), FileErrorKind::DiskFull);
+        if (c.fallback) {
+            l.files().fallback = QStringLiteral("/home/ученик");
+            l.files().refuse(QStringLiteral("/home/ученик/OTGOVORI_TEKST.TXT"), FileErrorKind::NoPermission);
         }
+        l.answer(3, QStringLiteral("for (int i = 0; i < n; ++i)"));
+        l.boxes().setNextAnswer(MsgYes);  // "Желаете ли изход от урока?"
+        if (c.answer) l.boxes().setNextAnswer(c.answer);
+        if (c.closeBox) l.k().closeBox();
+        else l.k().Izhod->click();
+        ASSERT_EQ(l.boxes().shown.size(), 2u);
+        EXPECT_EQ(l.boxes().shown[1].style, MsgStyleYesNo | MsgStyleExclamation | MsgStyleDefaultButton2);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(l.boxes().shown[1].text, c.text);
+        }
+        EXPECT_EQ(l.run->app.ended(), c.ended);
+        EXPECT_TRUE(l.files().files.isEmpty());
+        if (c.ended) continue;
+        // Still open, with every answer: once the folder takes files again,
+        // leaving writes them all.
+        EXPECT_TRUE(l.k().visible());
+        l.files().failWrites.clear();
+        EXPECT_TRUE(l.exitWith(MsgYes));
+        EXPECT_EQ(l.files().files.value(QStringLiteral("OTGOVORI_TEKST.TXT")),
+                  cp(kHeading + QStringLiteral("Задача  3\r\nfor (int i = 0; i < n; ++i)\r\n")));
+    }
+}
+
+TEST(FileErrors, ReasonsAreGivenInBulgarian) {
+    const struct {
+        FileErrorKind kind;
+        int code;
+        const char* reason;
+    } cases[] = {
+        {FileErrorKind::NoPermission, 13, "няма разрешение за запис"},
+        {FileErrorKind::DiskFull, 28, "дискът е пълен"},
+        {FileErrorKind::ReadOnlyMedium, 30, "носителят е само за четене"},
+        {FileErrorKind::FolderMissing, 2, "папката не съществува"},
+        {FileErrorKind::Other, 5, "грешка при запис с код 5"},
+        {FileErrorKind::None, 0, "неизвестна причина"},
+    };
+    for (const auto& c : cases) {
+        FileError error;
+        error.kind = c.kind;
+        error.code = c.code;
+        EXPECT_EQ(fileErrorReason(error), QString::fromUtf8(c.reason)) << c.reason;
     }
 }
 
@@ -154,12 +230,15 @@ TEST(Saving, FailedSaveSaysSoAndKeepsThePreviousFile) {
     const QString file = QStringLiteral("TEST2D_01.TXT");
     p.n().Text_Un(0).userEdit(QStringLiteral("първи запис"));
     p.n().mnu_ZapReshen(2).click();
-    p.run->services.files.failWrites << file;
+    p.run->services.files.refuse(file, FileErrorKind::Other, 5);
     p.n().Text_Un(0).userEdit(QStringLiteral("втори запис"));
     p.n().mnu_ZapReshen(2).click();
     EXPECT_EQ(p.run->services.files.files.value(file), cp(QStringLiteral("първи запис")));
-    ASSERT_FALSE(p.boxes().shown.empty());
-    EXPECT_TRUE(p.boxes().shown.back().text.contains(file));
-    EXPECT_EQ(p.boxes().shown.back().style, 272);
+    ASSERT_EQ(p.boxes().shown.size(), 1u);
+    EXPECT_EQ(p.boxes().shown[0].text,
+              QStringLiteral("Решението не можа да бъде записано във файла\r\n/lesson/TEST2D_01.TXT\r\n"
+                             "Причина: грешка при запис с код 5.\r\n"
+                             "Написаното остава в прозореца; ако файлът вече е съществувал, той е непроменен."));
+    EXPECT_EQ(p.boxes().shown[0].style, 272);
     EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("втори запис"));
 }

@@ -107,6 +107,39 @@ TEST(Problems, HarderProblemAsksUnderSwitch25) {
     EXPECT_EQ(p.n().List_Un(3).list(2), QStringLiteral(" "));  // untouched
 }
 
+TEST(Problems, DifficultyQuestionAnsweredNoTwiceKeepsTheCurrentProblem) {
+    ProblemRun p({{}, {.level = 2}, {.level = 3}});
+    p.setProblemSwitch(25, 1);
+    p.open();
+    p.boxes().setNextAnswer(MsgYes);
+    p.boxes().setNextAnswer(MsgYes);
+    p.n().List_Un(1).setListIndex(1);
+    ASSERT_EQ(p.n().Current_Problem, 2);
+    p.ticks(10);
+    p.n().Text_Un(0).userEdit(QStringLiteral("втора"));
+    const double left = p.n().Remaining_Time;
+    p.boxes().shown.clear();
+    // Yes to the switch, No for problem 3; back on problem 2, itself above
+    // level 1, the question comes again, and No leaves it where it is.
+    p.boxes().setNextAnswer(MsgYes);
+    p.boxes().setNextAnswer(MsgNo);
+    p.boxes().setNextAnswer(MsgNo);
+    p.n().List_Un(1).setListIndex(2);
+    const QString kHard = QStringLiteral("Задачата е с повишена трудност! \r\nСмятате ли, че ще се справите?");
+    ASSERT_EQ(p.boxes().shown.size(), 3u);
+    EXPECT_EQ(p.boxes().shown[1].text, kHard);
+    EXPECT_EQ(p.boxes().shown[2].text, kHard);
+    EXPECT_EQ(p.n().List_Un(1).listIndex(), 1);
+    EXPECT_EQ(p.n().Current_Problem, 2);
+    EXPECT_EQ(p.k().List_Ur(1).list(2), QStringLiteral("2"));
+    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("втора"));
+    EXPECT_EQ(p.n().Text_Un(2).text(), QStringLiteral("\r\nУсловие 2.1\r\nУсловие 2.2"));
+    EXPECT_EQ(p.n().List_Un(3).list(3), QStringLiteral(" "));
+    EXPECT_EQ(p.n().Remaining_Time, left);
+    p.ticks(1);
+    EXPECT_NEAR(p.n().Remaining_Time, left - 0.1, 1e-9);
+}
+
 TEST(Countdown, LevelOneProblemShowsItsHintOnTheFortiethTick) {
     ProblemRun p(std::vector<ProblemSpec>{{.level = 1, .budget = 20, .hint = 5}});
     p.open();
@@ -193,11 +226,46 @@ TEST(Countdown, ZeroBudgetRefusedSolutionAndLockedProblemShownAgain) {
     EXPECT_EQ(p.n().Chasownik_Label(0).caption(), QString());
 }
 
-TEST(Countdown, ProblemOnesSolutionIsNeverRefused) {
-    ProblemRun p(std::vector<ProblemSpec>{{.budget = 0}});
-    p.setProblemSwitch(6, 0);
+TEST(Countdown, SolutionIsRefusedOnlyAfterTheFirstProblemWithSwitch6Off) {
+    const struct {
+        int switch6, problem;
+        bool refused;
+    } cases[] = {{0, 1, false}, {0, 2, true}, {1, 1, false}, {1, 2, false}};
+    for (const auto& c : cases) {
+        ProblemRun p({{.budget = 0}, {.budget = 0}});
+        p.setProblemSwitch(6, c.switch6);
+        p.open();
+        if (c.problem == 2) {
+            p.boxes().setNextAnswer(MsgYes);
+            p.n().List_Un(1).setListIndex(1);
+        }
+        p.ticks(1);
+        EXPECT_TRUE(p.n().Text_Un(0).locked());
+        EXPECT_EQ(p.n().Text_Un(3).text(),
+                  c.refused ? kRefusal : QStringLiteral("\r\nint main() {\r\n} // %1").arg(c.problem))
+            << "switch 6 = " << c.switch6 << ", problem " << c.problem;
+    }
+}
+
+// Without the hint switch no hint comes while counting, nor at the time-out;
+// shown again while locked, the problem gets its hint with the solution.
+TEST(Countdown, HintSwitchOffHoldsTheHintUntilTheLockedProblemIsShownAgain) {
+    ProblemRun p({{.budget = 2, .hint = 0}, {}}, [](ContentStore& s) { setSwitch(s, 5, 0); });
     p.open();
+    for (int t = 0; t < 30 && !p.n().Text_Un(0).locked(); ++t) {
+        p.ticks(1);
+        ASSERT_EQ(p.n().Text_Un(4).text(), QString()) << "tick " << t;
+    }
+    ASSERT_TRUE(p.n().Text_Un(0).locked());
+    EXPECT_EQ(p.n().Text_Un(3).text(), kSolution1);
+    p.ticks(5);
+    EXPECT_EQ(p.n().Text_Un(4).text(), QString());
+    p.boxes().setNextAnswer(MsgNo);  // "No" to switching shows problem 1 again
+    p.n().List_Un(1).setListIndex(1);
+    ASSERT_EQ(p.n().List_Un(1).listIndex(), 0);
+    EXPECT_EQ(p.n().Text_Un(3).text(), QString());
     p.ticks(1);
+    EXPECT_EQ(p.n().Text_Un(4).text(), kHintHead + QStringLiteral("Упътване 1"));
     EXPECT_EQ(p.n().Text_Un(3).text(), kSolution1);
 }
 
@@ -298,6 +366,31 @@ TEST(Dictionary, FocusViewIsEditableOnlyForTheAnswer) {
     EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("отговор"));
 }
 
+// The problems window's "Фокус" opens the problem text window at the size the
+// pupil chose last, in whichever window that was.
+TEST(Dictionary, FocusViewOpensAtTheRememberedSize) {
+    const struct {
+        int row;
+        const char* size;
+    } cases[] = {{0, "10"}, {7, "24"}, {15, "40"}};
+    for (const auto& c : cases) {
+        ProblemRun p(plain(1));
+        p.k().mnu_Fokus->click();
+        Kelo_Zad* z = &p.run->app.kelo_Zad();
+        z->List_font->setListIndex(c.row);
+        z->closeBox();
+        p.run->app.purgeUnloaded();
+        ASSERT_FALSE(p.run->app.hasKelo_Zad());
+        p.open();
+        p.n().Text_Un(0).gotFocus();
+        p.n().mnu_Pylen_Ekran->click();
+        z = &p.run->app.kelo_Zad();
+        EXPECT_EQ(z->List_font->listIndex(), c.row);
+        EXPECT_EQ(z->Obsho_Pole->fontSize(), QString::fromUtf8(c.size).toDouble()) << c.size;
+        EXPECT_EQ(p.k().List_Ur(1).list(4), QString::fromUtf8(c.size));
+    }
+}
+
 TEST(ProblemLists, LevelAndTypeRowsChooseTheirProblem) {
     std::vector<ProblemSpec> twelve(12);
     twelve[4] = {.level = 2, .type = "сума"};
@@ -321,6 +414,44 @@ TEST(ProblemLists, LevelAndTypeRowsChooseTheirProblem) {
         EXPECT_FALSE(g.visible());
         EXPECT_EQ(p.k().List_Ur(1).list(2), QString::number(c.chosen + 1));
         EXPECT_EQ(p.n().List_Un(1).listIndex(), c.chosen);
+    }
+}
+
+// A choice in the times-and-types window is a choice in the problem list: a
+// different problem starts its own budget, the current one and "No" keep the
+// countdown where it stood.
+TEST(ProblemLists, ChoiceThereCountsTheChosenProblemsOwnTime) {
+    const struct {
+        const char* what;
+        int firstBudget;   // 3: problem 1's time runs out before the choice
+        int row;           // chosen in the difficulty list
+        int answer;        // to "Да премина ли към друга задача?"; 0: not asked
+        int shown;         // problem shown afterwards
+        double remaining;  // its time left right after the choice
+    } cases[] = {
+        {"another problem", 20, 1, MsgYes, 2, 50},
+        {"another problem after a time-out", 3, 1, MsgYes, 2, 50},
+        {"the current problem", 20, 0, 0, 1, 16},
+        {"No to the switch", 20, 1, MsgNo, 1, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProblemRun p({{.budget = c.firstBudget, .hint = 100}, {.budget = 50, .hint = 100}});
+        p.open();
+        p.ticks(40);
+        p.n().mnu_Tip_Wid->click();
+        if (c.answer) p.boxes().setNextAnswer(c.answer);
+        p.run->app.kelo_Glos().Wremena(3).setListIndex(c.row);
+        EXPECT_EQ(p.boxes().shown.size(), c.answer ? 1u : 0u);
+        EXPECT_EQ(p.n().Current_Problem, c.shown);
+        EXPECT_EQ(p.n().List_Un(1).listIndex(), c.shown - 1);
+        EXPECT_EQ(p.k().List_Ur(1).list(2), QString::number(c.shown));
+        EXPECT_NEAR(p.n().Remaining_Time, c.remaining, 1e-9);
+        // The chosen problem counts down; its budget is not taken away.
+        p.ticks(1);
+        EXPECT_FALSE(p.n().Text_Un(0).locked());
+        EXPECT_NEAR(p.n().Remaining_Time, c.remaining - 0.1, 1e-9);
+        EXPECT_EQ(p.store().Kelo_Glos.Wremena(1).row(c.shown), QString::number(c.shown == 1 ? c.firstBudget : 50));
     }
 }
 

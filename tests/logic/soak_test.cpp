@@ -12,6 +12,7 @@
 #include <random>
 
 #include "auxiliary/Kelo_Zad.h"
+#include "data/Switches.h"
 #include "lesson/App.h"
 #include "lesson/Kelo.h"
 #include "platform/Codec1251.h"
@@ -115,7 +116,7 @@ TEST(Soak, AnHourOfLessonKeepsTheModelBoundedAndEveryAnswer) {
     ScriptedMessageBox& boxes = h.services.messageBox;
     ASSERT_TRUE(boxes.shown.empty()) << "the classroom configuration was refused: "
                                      << boxes.shown.front().text.toStdString();
-    ASSERT_EQ(Kelo::answersLogName(1), QStringLiteral("OTGOVORI.TXT"));
+    ASSERT_EQ(Switch_Value(h.app, 31), 1) << "the classroom log goes under the first name";
     const int planRows = k.List_Ur(0).listCount();
     const int terms = n.List_Un(0).listCount();
     ASSERT_GT(planRows, 0);
@@ -261,11 +262,13 @@ TEST(Soak, AnHourOfLessonKeepsTheModelBoundedAndEveryAnswer) {
     boxes.setNextAnswer(MsgYes);
     k.Izhod->click();
     EXPECT_TRUE(h.app.ended());
-    const QByteArray log = h.services.files.files.value(QStringLiteral("OTGOVORI.TXT"));
+    // The log holds every problem's last answer, in order, and nothing else.
     const QString crlf = QStringLiteral("\r\n");
+    QString expected = QStringLiteral("Има въведен текст по следните задачи:") + crlf;
     for (const auto& [problem, answer] : typed)
-        EXPECT_TRUE(log.contains(toCp1251(QStringLiteral("Задача ") + decimalWithSign(problem) + crlf + answer + crlf)))
-            << "problem " << problem << " answer missing from the log";
+        expected += QStringLiteral("Задача ") + decimalWithSign(problem) + crlf + answer + crlf;
+    EXPECT_EQ(h.services.files.files.value(QStringLiteral("OTGOVORI.TXT")), toCp1251(expected));
+    EXPECT_EQ(h.services.files.files.keys(), (QStringList{"MASIVI2D.UFG", "OTGOVORI.TXT"}));
 
     std::printf("soak: %d answers typed, %d taken (%zu problems), %d problem choices, %d terms, %d visits, "
                 "%d plan choices, %d resizes, %d time-outs, %d hints; model %zu forms %zu controls %zu rows "

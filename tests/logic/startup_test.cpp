@@ -1,6 +1,9 @@
 // The lesson window's start-up over small fixture lessons.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "auxiliary/Kelo_Glos.h"
 #include "data/Switches.h"
 #include "lesson/Kelo.h"
@@ -158,6 +161,84 @@ TEST(StartUp, AllSwitchesOnOpenEverything) {
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(k.Sydyrv_pla(i).enabled(), i != 6) << i;
     // Switch 14 enables "Допълнително".
     EXPECT_TRUE(n.mnu_All_zadachi->enabled());
+}
+
+// Each switch read at start-up, turned off alone with every other switch on:
+// exactly the controls it governs change, so two switch numbers swapped in
+// the code show up here.
+TEST(StartUp, EachSwitchOffAloneChangesExactlyItsOwnControls) {
+    using Probe = std::pair<QString, std::function<QString(App&)>>;
+    const auto on = [](bool b) { return QString::number(b); };
+    std::vector<Probe> probes = {
+        {"problem list enabled", [&](App& a) { return on(a.kelo_n().List_Un(1).enabled()); }},
+        {"countdown shown", [&](App& a) { return on(a.kelo_n().Chasownik_Label(0).visible()); }},
+        {"term list enabled", [&](App& a) { return on(a.kelo_n().List_Un(0).enabled()); }},
+        {"term chosen", [&](App& a) { return QString::number(a.kelo_n().List_Un(0).listIndex()); }},
+        {"definition", [&](App& a) { return a.kelo_n().Text_Un(1).text(); }},
+        {"colour menu enabled", [&](App& a) { return on(a.kelo().mnu_Cwqt->enabled()); }},
+        {"difficulty list enabled", [&](App& a) { return on(a.kelo_Glos().Wremena(3).enabled()); }},
+        {"solution-type list enabled", [&](App& a) { return on(a.kelo_Glos().Wremena(5).enabled()); }},
+        {"plan enabled", [&](App& a) { return on(a.kelo().List_Ur(0).enabled()); }},
+        {"main text", [&](App& a) { return a.kelo().Text_U(1).text(); }},
+        {"answer-only save enabled", [&](App& a) { return on(a.kelo_n().mnu_ZapReshen(2).enabled()); }},
+        {"condition save shown", [&](App& a) { return on(a.kelo_n().mnu_ZapReshen(1).visible()); }},
+        {"vertical ribbon shown",
+         [&](App& a) { return on(a.kelo().Shape_Lenta(0).visible()) + on(a.kelo().Shape_Lenta(1).visible()); }},
+        {"lesson focus enabled", [&](App& a) { return on(a.kelo().mnu_Fokus->enabled()); }},
+        {"problems focus enabled", [&](App& a) { return on(a.kelo_n().mnu_Pylen_Ekran->enabled()); }},
+        {"tasks menu enabled", [&](App& a) { return on(a.kelo().mnu_Wyprosi->enabled()); }},
+        {"additional problems enabled", [&](App& a) { return on(a.kelo_n().mnu_All_zadachi->enabled()); }},
+    };
+    for (int i = 1; i <= 9; ++i)
+        probes.push_back({QStringLiteral("information item %1 enabled").arg(i),
+                          [i, &on](App& a) { return on(a.kelo().Sydyrv_pla(i).enabled()); }});
+    const auto startWith = [&](int off) {
+        ContentStore store = fixtureLesson();
+        allSwitchesOn(store);
+        if (off) setSwitch(store, off, 0);
+        LessonRun run(std::move(store));
+        run.app.start();
+        std::map<QString, QString> state;
+        for (const auto& [name, probe] : probes) state[name] = probe(run.app);
+        return state;
+    };
+    const std::map<QString, QString> allOn = startWith(0);
+    const auto item = [](int i) { return QStringLiteral("information item %1 enabled").arg(i); };
+    const struct {
+        int off;
+        QStringList changed;
+    } cases[] = {
+        {1, {"problem list enabled"}},
+        {2, {}},
+        {3, {"countdown shown"}},
+        {4, {"term list enabled", "term chosen", "definition"}},
+        {7, {"colour menu enabled"}},
+        {8, {"difficulty list enabled"}},
+        {9, {item(1)}},
+        {10, {"plan enabled", "main text"}},
+        {11, {"answer-only save enabled"}},
+        {12, {}},
+        {13, {"vertical ribbon shown"}},
+        {14, {"additional problems enabled"}},
+        {15, {"condition save shown"}},
+        {16, {"tasks menu enabled"}},
+        {19, {item(3), item(5)}},
+        {20, {item(4), item(6)}},
+        {21, {item(5), item(7)}},
+        {22, {item(6), item(8)}},
+        {23, {item(7), item(9)}},
+        {24, {"lesson focus enabled", "problems focus enabled"}},
+        {26, {"solution-type list enabled"}},
+    };
+    for (const auto& c : cases) {
+        const std::map<QString, QString> state = startWith(c.off);
+        QStringList changed;
+        for (const auto& [name, value] : state)
+            if (value != allOn.at(name)) changed << name;
+        QStringList expected = c.changed;
+        expected.sort();
+        EXPECT_EQ(changed, expected) << "switch " << c.off << " off";
+    }
 }
 
 TEST(StartUp, InformationItemsFollowTheirSwitchPairs) {

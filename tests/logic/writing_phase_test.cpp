@@ -195,6 +195,39 @@ TEST(PlanNavigation, ChoiceShowsItsOwnRowsTextAndPicture) {
     EXPECT_EQ(k.PictureSource, 1);  // left as it was
 }
 
+// Stored out of code order, a point's text and picture come from its own
+// stored row and its time from its visible position.
+TEST(PlanNavigation, PlanStoredOutOfCodeOrderKeepsEachPointsOwnTextPictureAndTime) {
+    Lesson l(
+        [](ContentStore& s) {
+            setSwitch(s, 18, 1);
+            s.Kelo_Gra.Spi_GR(3).setRow(1, "1");
+            s.Kelo_Gra.Spi_GR(3).setRow(2, "2");
+            s.Kelo_Gra.Spi_GR(3).setRow(3, "0");
+        },
+        {"003 Трета", "001 Първа", "002 Втора"});
+    Kelo& k = l.k();
+    ASSERT_EQ(k.List_Ur(0).rows().rows(), (QStringList{"Първа", "Втора", "Трета"}));
+    const ContentStore& store = l.run->app.store();
+    const struct {
+        int row;           // visible row chosen
+        const char* text;  // of its stored row
+        int picture;       // 0: the blank picture
+        int seconds;       // row k of the viewing times, k its position
+    } cases[] = {{0, "Текст на ред 2", 2, 10}, {1, "Текст на ред 3", 0, 12}, {2, "Текст на ред 1", 1, 14}};
+    for (const auto& c : cases) {
+        const std::array<int16_t, 51> before = k.PointTime;
+        l.choose(c.row);
+        const int position = c.row + 1;
+        EXPECT_EQ(k.Text_U(1).text(), QString::fromUtf8(c.text)) << c.row;
+        EXPECT_EQ(k.Picture_Ur(0).picture(), c.picture ? store.Kelo_Gra.Grafika_G(c.picture) : store.blank()) << c.row;
+        EXPECT_EQ(k.StripSeconds, c.seconds) << c.row;
+        l.seconds(1);
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(k.PointTime[size_t(p)], p == position ? c.seconds - 1 : before[size_t(p)]) << c.row << " " << p;
+    }
+}
+
 TEST(PlanNavigation, LastMatchingRowWins) {
     Lesson l([](ContentStore& s) { s.Kelo_Gra.Spi_GR(3).setRow(2, "2"); },
              {"001 Цикли", "002 Вложени Цикли"});

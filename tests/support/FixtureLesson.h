@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "data/ContentStore.h"
+#include "support/Printers.h"
 
 namespace setor::test {
 

@@ -20,9 +20,12 @@ std::optional<QByteArray> MemoryFiles::readAll(const QString& path) {
     return files[path];
 }
 
-bool MemoryFiles::writeAtomic(const QString& path, const QByteArray& bytes, QString* error) {
+bool MemoryFiles::writeAtomic(const QString& path, const QByteArray& bytes, FileError* error) {
     if (failWrites.contains(path)) {
-        if (error) *error = QStringLiteral("Записът в %1 е отказан.").arg(path);
+        if (error) {
+            *error = failWrites[path];
+            error->path = absolutePath(path);
+        }
         return false;
     }
     files[path] = bytes;

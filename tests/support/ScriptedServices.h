@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/Services.h"
+#include "support/Printers.h"
 
 namespace setor::test {
 
@@ -44,17 +45,26 @@ public:
     int type = DriveFixed;
 };
 
-// Files held in memory; a path listed in failWrites refuses to be written.
+// Files held in memory. A path listed in failWrites refuses to be written,
+// for the reason given there; fallback is the user's own folder.
 class MemoryFiles : public FileService {
 public:
     bool exists(const QString& path) override { return files.contains(path); }
     qint64 size(const QString& path) override { return files.contains(path) ? files[path].size() : -1; }
     void setArchiveOnly(const QString& path) override { archived.append(path); }
     std::optional<QByteArray> readAll(const QString& path) override;
-    bool writeAtomic(const QString& path, const QByteArray& bytes, QString* error) override;
-    QString absolutePath(const QString& path) override { return QStringLiteral("/lesson/") + path; }
+    bool writeAtomic(const QString& path, const QByteArray& bytes, FileError* error) override;
+    QString absolutePath(const QString& path) override {
+        return path.startsWith(QLatin1Char('/')) ? path : QStringLiteral("/lesson/") + path;
+    }
+    QString fallbackFolder() override { return fallback; }
+    void refuse(const QString& path, FileErrorKind kind, int code = 0) {
+        failWrites[path].kind = kind;
+        failWrites[path].code = code;
+    }
     QMap<QString, QByteArray> files;
-    QStringList failWrites;
+    QMap<QString, FileError> failWrites;
+    QString fallback;
     QStringList archived;
     int reads = 0;
 };
