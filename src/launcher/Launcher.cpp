@@ -19,9 +19,13 @@ QString defaultLessonFolder() {
     return QDir(parent).filePath(lessonFolderName());
 }
 
+LaunchTarget takeLaunchTarget(QStringList& arguments) {
+    return arguments.removeAll(QStringLiteral("--setup")) > 0 ? LaunchTarget::Setup : LaunchTarget::Lesson;
+}
+
 QString chooseLessonFolder(const QStringList& arguments, const QString& environmentFolder, QString* usageError) {
     if (arguments.size() > 1) {
-        *usageError = QStringLiteral("Посочете най-много една папка на урока: setor-launcher [ПАПКА]");
+        *usageError = QStringLiteral("Посочете най-много една папка на урока: setor-launcher [--setup] [ПАПКА]");
         return QString();
     }
     QString folder = arguments.isEmpty() ? environmentFolder : arguments.first();

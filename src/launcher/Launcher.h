@@ -17,6 +17,12 @@ QString configFileName();
 // "Сетор" in the documents folder when there is one, else in the home folder.
 QString defaultLessonFolder();
 
+// What the menu entry starts in the lesson folder: the lesson, or with the
+// option "--setup" the setup window ("Настройка на урока") on the same
+// folder's configuration. The option is taken out of the arguments.
+enum class LaunchTarget { Lesson, Setup };
+LaunchTarget takeLaunchTarget(QStringList& arguments);
+
 // The lesson folder: the command line's folder, else the environment's
 // SETOR_LESSON_DIR, else the default. Relative paths are taken from the
 // current folder. Empty, with a message in usageError, when the command

@@ -1,6 +1,7 @@
 // setor-launcher: starts the lesson in the user's lesson folder, creating
-// the folder and its default configuration on first start.
-//   setor-launcher [FOLDER]     (or SETOR_LESSON_DIR=FOLDER)
+// the folder and its default configuration on first start; with --setup
+// the setup window on that folder instead.
+//   setor-launcher [--setup] [FOLDER]     (or SETOR_LESSON_DIR=FOLDER)
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,8 +27,8 @@ int refuse(const QString& text) {
     return 1;
 }
 
-// The lesson takes the launcher's place: on Unix the same process, so the
-// desktop sees one program; elsewhere a process of its own.
+// The lesson (or the setup window) takes the launcher's place: on Unix the
+// same process, so the desktop sees one program; elsewhere a process of its own.
 int startLesson(const QString& program, const QString& folder) {
 #ifdef Q_OS_UNIX
     if (!QDir::setCurrent(folder))
@@ -49,7 +50,9 @@ int main(int argc, char** argv) {
     installBulgarianQtTexts(app);
 
     QString error;
-    const QString folder = chooseLessonFolder(app.arguments().mid(1), qEnvironmentVariable("SETOR_LESSON_DIR"), &error);
+    QStringList arguments = app.arguments().mid(1);
+    const LaunchTarget target = takeLaunchTarget(arguments);
+    const QString folder = chooseLessonFolder(arguments, qEnvironmentVariable("SETOR_LESSON_DIR"), &error);
     if (folder.isEmpty()) return refuse(error);
 
     const QDir programs(QCoreApplication::applicationDirPath());
@@ -60,5 +63,6 @@ int main(int argc, char** argv) {
 #endif
     const QString setup = programs.filePath(QStringLiteral("setor-setup") + suffix);
     if (!prepareLessonFolder(folder, setup, findDefaultSettings(programs.path()), &error)) return refuse(error);
+    if (target == LaunchTarget::Setup) return startLesson(setup, folder);
     return startLesson(programs.filePath(QStringLiteral("setor") + suffix), folder);
 }

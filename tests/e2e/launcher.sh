@@ -3,8 +3,9 @@
 # started as a desktop menu starts it, with a fresh home folder: it creates
 # the lesson folder with the default configuration and the lesson window
 # opens there with no message; on the next start a configuration the teacher
-# changed in between is kept. Without a documents folder the lesson folder
-# goes into the home folder; a folder that cannot be made is told in a dialog.
+# changed in between is kept, and the entry's setup action opens the setup
+# window on it. Without a documents folder the lesson folder goes into the
+# home folder; a folder that cannot be made is told in a dialog.
 source "$(dirname "$0")/lib/common.bash"
 deb=$(ls "${SETOR_DEB_DIR:?made by the install_deb test}"/setor_*.deb 2>/dev/null | head -n 1 || true)
 [ -n "$deb" ] || fail "no package in $SETOR_DEB_DIR"
@@ -15,10 +16,10 @@ caption="Сетор - урочно съдържание"
 # The launcher as the desktop starts it: the environment of a session, the
 # home folder as its current folder.
 launch() {
-  local home="$1"
-  shift
-  (cd "$home" && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" LANG=C.UTF-8 "$@" \
-    "$root/usr/bin/setor-launcher" >"$WORK/setor.log" 2>&1) &
+  local home="$1" env="${2:-}"
+  shift $(( $# < 2 ? $# : 2 ))
+  (cd "$home" && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" LANG=C.UTF-8 $env \
+    "$root/usr/bin/setor-launcher" "$@" >"$WORK/setor.log" 2>&1) &
   APP_PID=$!
 }
 
@@ -60,6 +61,14 @@ no_message "on the second start"
 assert_file_bytes "$lesson/MASIVI2D.UFG" "$WORK/teacher.UFG"
 stop_lesson
 
+# The menu entry's action "Настройка на урока": the setup window on the same
+# lesson folder, which shows the teacher's version.
+launch "$home" "" --setup
+wait_window "^Настройка на урока" 30 >/dev/null
+[ "$(readlink "/proc/$APP_PID/cwd")" = "$lesson" ] || fail "the setup window runs in $(readlink "/proc/$APP_PID/cwd")"
+assert_file_bytes "$lesson/MASIVI2D.UFG" "$WORK/teacher.UFG"
+stop_lesson
+
 # No documents folder: the home folder.
 bare="$WORK/bare"
 mkdir -p "$bare"
@@ -82,4 +91,4 @@ for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 wait "$APP_PID" || status=$?
 APP_PID=""
 [ "$status" = 1 ] || fail "the launcher ended with $status after its dialog"
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"

@@ -50,7 +50,17 @@ TEST(LauncherFolder, ArgumentBeforeEnvironmentBeforeDefault) {
     EXPECT_TRUE(error.isEmpty());
 
     EXPECT_TRUE(chooseLessonFolder({QStringLiteral("/a"), QStringLiteral("/b")}, QString(), &error).isEmpty());
-    EXPECT_TRUE(error.contains(QStringLiteral("setor-launcher [ПАПКА]"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("setor-launcher [--setup] [ПАПКА]"))) << error.toStdString();
+}
+
+// The menu entry's second action opens the setup window on the same folder.
+TEST(LauncherFolder, SetupOptionIsTakenOutBeforeTheFolder) {
+    QStringList arguments{QStringLiteral("--setup"), QStringLiteral("/srv/9a")};
+    EXPECT_EQ(takeLaunchTarget(arguments), LaunchTarget::Setup);
+    EXPECT_EQ(arguments, QStringList{QStringLiteral("/srv/9a")});
+    QStringList plain{QStringLiteral("/srv/9a")};
+    EXPECT_EQ(takeLaunchTarget(plain), LaunchTarget::Lesson);
+    EXPECT_EQ(plain, QStringList{QStringLiteral("/srv/9a")});
 }
 
 // "Сетор" goes into the desktop's documents folder when there is one, into
