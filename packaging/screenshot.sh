@@ -11,11 +11,10 @@ start_x
 make_lesson
 configure_lesson
 start_setor
-id=$(wait_window "Сетор - урочно съдържание" 30)
-# The plan's second row: the list starts 1200 twips down the client area,
-# below the menu bar, and a row is about 18 pixels high.
-bar=$(( $(xwininfo -id "$id" | sed -n 's/.*Height: //p') - 8190 / 15 ))
-click_at $(( 1150 / 15 + 60 )) $(( bar + 1200 / 15 + 27 ))
+id=$(wait_window "$LESSON_WINDOW" 30)
+# The plan's second row, as a pupil finds it.
+second=$(sed -n 3p "$here/content/Kelo_Dis/Plan_Kelo_0.lst" | tr -d '\r' | cut -c5-)
+click_named "list item" "$second" "$LESSON_WINDOW"
 sleep 4
 import -window "$id" "$here/packaging/screenshot.png"
 echo "$here/packaging/screenshot.png"
