@@ -1090,17 +1090,28 @@ QImage prefixSumsPicture() {
     const int flags = Qt::AlignLeft | Qt::AlignTop;
     text(p, QRectF(x, 88, 330, 44), QStringLiteral("P[i][j] – сумата на редове 0 .. i - 1\nи стълбове 0 .. j - 1"), 15, false,
          kInk, flags);
+    // A swatch holds every colour its rectangle covers: P[r1][c2+1] is the
+    // blue and the violet part, not the blue alone.
     const struct {
-        QColor colour;
+        std::vector<QColor> colours;
         QString line;
     } legend[] = {
-        {query, QStringLiteral("  P[r2+1][c2+1]  всичко до ъгъла")},
-        {top, QStringLiteral("- P[r1][c2+1]    отгоре")},
-        {leftC, QStringLiteral("- P[r2+1][c1]    отляво")},
-        {corner, QStringLiteral("+ P[r1][c1]      извадено 2 пъти")},
+        {{corner, top, leftC, query}, QStringLiteral("  P[r2+1][c2+1]  всичко до ъгъла")},
+        {{corner, top}, QStringLiteral("- P[r1][c2+1]    отгоре")},
+        {{corner, leftC}, QStringLiteral("- P[r2+1][c1]    отляво")},
+        {{corner}, QStringLiteral("+ P[r1][c1]      извадено 2 пъти")},
     };
     for (int k = 0; k < 4; ++k) {
-        p.fillRect(QRectF(x, 152 + k * 30, 18, 18), legend[k].colour);
+        const std::vector<QColor>& c = legend[k].colours;
+        const QRectF box(x, 152 + k * 30, 18, 18);
+        if (c.size() == 4) {
+            for (int q = 0; q < 4; ++q)
+                p.fillRect(QRectF(box.left() + (q % 2) * 9, box.top() + (q / 2) * 9, 9, 9), c[size_t(q)]);
+        } else {
+            const double w = box.width() / double(c.size());
+            for (size_t q = 0; q < c.size(); ++q)
+                p.fillRect(QRectF(box.left() + double(q) * w, box.top(), w, box.height()), c[q]);
+        }
         code(p, QPointF(x + 26, 148 + k * 30), {legend[k].line}, 14);
     }
     text(p, QRectF(30, 312, 620, 60),
