@@ -4,8 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 #include <algorithm>
 
 namespace setor {
@@ -31,6 +30,19 @@ void ClientSurface::mousePressEvent(QMouseEvent* e) {
 }
 
 namespace {
+
+// Two tones, dark outside and light inside, so the frame shows on any
+// colours a teacher chooses; Fusion's own focus rectangle is too faint for
+// a projector and a list with nothing chosen shows none at all.
+void drawFocusFrame(QPainter& p, const QRect& r) {
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(r.adjusted(2, 2, -3, -3));
+    p.restore();
+}
 
 // Reading order: rows top to bottom, each left to right; controls whose
 // tops lie within a few pixels stand in one row.
@@ -84,8 +96,21 @@ ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
     });
 }
 
+void ListWidget::paintEvent(QPaintEvent* e) {
+    QListWidget::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(viewport());
+    drawFocusFrame(p, viewport()->rect());
+}
+
+void ListWidget::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    viewport()->update();
+}
+
 void ListWidget::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
+    viewport()->update();
     // Qt makes the first row current for a list that has none; the first
     // arrow key would then skip it. With nothing chosen, nothing is current.
     if (selectedItems().isEmpty() && currentIndex().isValid()) {
@@ -136,12 +161,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // One image pixel to one logical pixel, whatever the image's own DPI.
     if (!m_image.isNull()) p.drawImage(QRect(QPoint(0, 0), m_image.size()), m_image);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-    }
+    if (hasFocus()) drawFocusFrame(p, rect());
 }
 
 void PictureWidget::keyPressEvent(QKeyEvent* e) {

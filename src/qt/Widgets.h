@@ -60,6 +60,7 @@ protected:
 // A list whose choice is the pupil's: a row selected by the mouse, the
 // keyboard or assistive technology is reported, never the row Qt makes
 // current when focus arrives. The front end's own settings block signals.
+// A focused list wears a frame: with nothing chosen it has no other sign.
 class ListWidget : public QListWidget {
 public:
     explicit ListWidget(QWidget* parent);
@@ -67,7 +68,9 @@ public:
     std::function<void(int)> onUserSelect;
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };

@@ -15,11 +15,15 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "frontend/TestForm.h"
 #include "qt/Colours.h"
 #include "qt/QtFrontEnd.h"
+
+// Colours in failures read as #aarrggbb, not as bytes.
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
 
 namespace setor::test {
 namespace {
@@ -247,6 +251,31 @@ TEST_F(FrontEnd, TabFollowsTheLayoutAndSkipsHiddenAndDisabledControls) {
     QTest::keyClick(fe.widget(form->picture), Qt::Key_Return);
     QTest::keyClick(fe.widget(form->picture), Qt::Key_Space);
     EXPECT_EQ(form->pictureClicks, 2);
+}
+
+TEST_F(FrontEnd, TheControlWithTheKeyboardWearsAFrameOnAnyColours) {
+    activate();
+    QWidget* memo = fe.widget(form->memo);
+    auto* list = widget<QListWidget>(form->list);
+    // A list with nothing chosen and a picture: neither shows focus by itself.
+    const std::pair<QWidget*, QWidget*> controls[] = {{list, list->viewport()},
+                                                      {fe.widget(form->picture), fe.widget(form->picture)}};
+    for (const auto& [control, surface] : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        memo->setFocus(Qt::TabFocusReason);
+        const QImage before = surface->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        const QImage focused = surface->grab().toImage();
+        const int y = focused.height() / 2;
+        EXPECT_NE(before.pixelColor(1, y), focused.pixelColor(1, y));
+        EXPECT_EQ(focused.pixelColor(1, y), QColor(Qt::black));
+        EXPECT_EQ(focused.pixelColor(2, y), QColor(Qt::white));
+        EXPECT_EQ(focused.pixelColor(focused.width() - 2, y), QColor(Qt::black));
+        memo->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(surface->grab().toImage().pixelColor(1, y), before.pixelColor(1, y));
+    }
+    EXPECT_EQ(form->listClicks, 0);
 }
 
 TEST_F(FrontEnd, ALockedControlGivesTheKeyboardToItsNeighbourAndGetsItBack) {
