@@ -88,7 +88,22 @@ bool ClientSurface::focusNextPrevChild(bool next) {
     return true;
 }
 
-ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
+FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void FocusFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFocusFrame(p, rect());
+}
+
+ListWidget::ListWidget(QWidget* parent) : QListWidget(parent), m_frame(new FocusFrame(this)) {
+    // Over the rows, not among them: scrolling moves the rows' pixels only.
+    new EventHook(viewport(), [this](QEvent* e) {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move) m_frame->setGeometry(viewport()->geometry());
+    });
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = selectedItems();
@@ -96,21 +111,16 @@ ListWidget::ListWidget(QWidget* parent) : QListWidget(parent) {
     });
 }
 
-void ListWidget::paintEvent(QPaintEvent* e) {
-    QListWidget::paintEvent(e);
-    if (!hasFocus()) return;
-    QPainter p(viewport());
-    drawFocusFrame(p, viewport()->rect());
-}
-
 void ListWidget::focusOutEvent(QFocusEvent* e) {
     QListWidget::focusOutEvent(e);
-    viewport()->update();
+    m_frame->hide();
 }
 
 void ListWidget::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
-    viewport()->update();
+    m_frame->setGeometry(viewport()->geometry());
+    m_frame->raise();
+    m_frame->show();
     // Qt makes the first row current for a list that has none; the first
     // arrow key would then skip it. With nothing chosen, nothing is current.
     if (selectedItems().isEmpty() && currentIndex().isValid()) {

@@ -57,6 +57,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// The two-tone frame a focused list wears, laid over its rows.
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // A list whose choice is the pupil's: a row selected by the mouse, the
 // keyboard or assistive technology is reported, never the row Qt makes
 // current when focus arrives. The front end's own settings block signals.
@@ -68,11 +77,13 @@ public:
     std::function<void(int)> onUserSelect;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    FocusFrame* m_frame;
 };
 
 // An option button whose whole area takes the click, as a classic one does.

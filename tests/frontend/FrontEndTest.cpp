@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
-#include <utility>
 #include <gtest/gtest.h>
 
 #include "frontend/TestForm.h"
@@ -257,24 +256,40 @@ TEST_F(FrontEnd, TheControlWithTheKeyboardWearsAFrameOnAnyColours) {
     activate();
     QWidget* memo = fe.widget(form->memo);
     auto* list = widget<QListWidget>(form->list);
+    QWidget* picture = fe.widget(form->picture);
+    // The frame lies along the edges of where the rows or the picture show.
+    const auto area = [&](QWidget* control) { return control == list ? list->viewport()->geometry() : picture->rect(); };
+    const auto expectFramed = [&](QWidget* control) {
+        const QImage shown = control->grab().toImage();
+        const QRect r = area(control);
+        const int y = r.center().y();
+        EXPECT_EQ(shown.pixelColor(r.left() + 1, y), QColor(Qt::black));
+        EXPECT_EQ(shown.pixelColor(r.left() + 2, y), QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor(r.right() - 1, y), QColor(Qt::black));
+        EXPECT_EQ(shown.pixelColor(r.center().x(), r.top() + 1), QColor(Qt::black));
+        EXPECT_EQ(shown.pixelColor(r.center().x(), r.bottom() - 1), QColor(Qt::black));
+    };
     // A list with nothing chosen and a picture: neither shows focus by itself.
-    const std::pair<QWidget*, QWidget*> controls[] = {{list, list->viewport()},
-                                                      {fe.widget(form->picture), fe.widget(form->picture)}};
-    for (const auto& [control, surface] : controls) {
+    for (QWidget* control : {static_cast<QWidget*>(list), picture}) {
         SCOPED_TRACE(control->objectName().toStdString());
         memo->setFocus(Qt::TabFocusReason);
-        const QImage before = surface->grab().toImage();
+        const QImage before = control->grab().toImage();
+        const QPoint edge = area(control).topLeft() + QPoint(1, area(control).height() / 2);
         control->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(control->hasFocus());
-        const QImage focused = surface->grab().toImage();
-        const int y = focused.height() / 2;
-        EXPECT_NE(before.pixelColor(1, y), focused.pixelColor(1, y));
-        EXPECT_EQ(focused.pixelColor(1, y), QColor(Qt::black));
-        EXPECT_EQ(focused.pixelColor(2, y), QColor(Qt::white));
-        EXPECT_EQ(focused.pixelColor(focused.width() - 2, y), QColor(Qt::black));
+        expectFramed(control);
+        EXPECT_NE(before.pixelColor(edge), control->grab().toImage().pixelColor(edge));
         memo->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(surface->grab().toImage().pixelColor(1, y), before.pixelColor(1, y));
+        EXPECT_EQ(control->grab().toImage().pixelColor(edge), before.pixelColor(edge));
     }
+    // Rows enough for a scroll bar narrow the rows' area while the list has
+    // the keyboard; the frame follows it.
+    const int wide = list->viewport()->width();
+    list->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 20; ++i) form->list.addItem(QStringLiteral("Ред %1").arg(i));
+    QCoreApplication::processEvents();
+    ASSERT_LT(list->viewport()->width(), wide);
+    expectFramed(list);
     EXPECT_EQ(form->listClicks, 0);
 }
 
