@@ -21,6 +21,16 @@ const char* const kTipReady = "Компилира написаната прог�
 const char* const kTipRunning = "Проверката тече";
 const char* const kTipSwitchOff = "Проверката не е включена в настройките на урока";
 const char* const kTipNoCompiler = "На този компютър няма компилатор за C++ (g++ или clang++)";
+const char* const kTipNoBubblewrap =
+    "Проверката е изключена: на този компютър няма програмата bubblewrap (bwrap), в която решението се изпълнява "
+    "изолирано";
+const char* const kTipNoHelper =
+    "Проверката е изключена: до програмата на урока липсва setor-sandbox, без която решението не може да се изпълни "
+    "изолирано";
+const char* const kTipRefused =
+    "Проверката е изключена: системата не позволява изолирана среда (user namespaces) за изпълнение на решението";
+const char* const kTipUnsupported =
+    "Проверката не е достъпна под Windows: там още няма изолирана среда, в която решението да се изпълни безопасно";
 const char* const kTipNoProblem = "Не е избрана задача";
 const char* const kTipNoTests = "Тази задача няма тестове за проверка";
 const char* const kTitle = "Проверка на решението";
@@ -39,19 +49,47 @@ const char* const kNoFolder = "Няма къде да се създаде вре
 const char* const kCannotRun =
     "Компилираната програма не може да бъде стартирана: временната папка не позволява изпълнение на програми. "
     "Проверката не е извършена.";
+const char* const kNoSandbox =
+    "Изолираната среда за проверка не може да бъде създадена. Проверката не е извършена.";
 
 QString tr8(const char* s) { return QString::fromUtf8(s); }
+
+const char* sandboxTip(SandboxState state) {
+    switch (state) {
+    case SandboxState::NoBubblewrap: return kTipNoBubblewrap;
+    case SandboxState::NoHelper: return kTipNoHelper;
+    case SandboxState::Refused: return kTipRefused;
+    case SandboxState::Unsupported:
+    case SandboxState::Ready: break;
+    }
+    return kTipUnsupported;
+}
 
 constexpr int kShownLineLength = 60;
 constexpr int kCompilerLines = 10;
 constexpr int kCompilerLineLength = 200;
 
-// A line of output as a message box can show it: no control characters,
-// cut when long.
+// Characters that would break a line, reorder the text around them or hide
+// themselves: a program's output must not draw lines of its own in the box.
+bool unsafeInALine(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:        // C0 and C1, line feeds and NEL among them
+    case QChar::Other_Format:         // bidi controls, zero-width characters
+    case QChar::Separator_Line:       // U+2028
+    case QChar::Separator_Paragraph:  // U+2029
+    case QChar::Other_Surrogate:      // half a pair
+    case QChar::Other_NotAssigned: return true;
+    default: return false;
+    }
+}
+
+// A line of output as a message box can show it: one line, every character
+// that would not show as itself a "?", cut when long.
 QString shown(const QByteArray& bytes, int length) {
-    QString s = QString::fromUtf8(bytes);
-    for (QChar& c : s)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u'?';
+    QList<uint> characters = QString::fromUtf8(bytes).toUcs4();
+    for (uint& c : characters)
+        if (unsafeInALine(c)) c = u'?';
+    QString s = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
     if (s.size() > length) s = s.left(length) + u'…';
     return s;
 }
@@ -127,6 +165,7 @@ QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckRes
     case BuildEnd::NoCompiler: return tr8(kNoCompiler);
     case BuildEnd::NoWorkFolder: return tr8(kNoFolder);
     case BuildEnd::CannotRun: return tr8(kCannotRun);
+    case BuildEnd::NoSandbox: return tr8(kNoSandbox);
     case BuildEnd::Built: break;
     }
     int passed = 0;
@@ -162,7 +201,9 @@ void Kelo_n::Update_Check_Menu() {
     const char* tip = kTipReady;
     if (Check_Running) tip = kTipRunning;
     else if (Problem_Switch_Value(32) < 1) tip = kTipSwitchOff;
-    else if (!service || service->compiler().isEmpty()) tip = kTipNoCompiler;
+    else if (!service) tip = kTipNoCompiler;
+    else if (const SandboxState sandbox = service->sandbox(); sandbox != SandboxState::Ready) tip = sandboxTip(sandbox);
+    else if (service->compiler().isEmpty()) tip = kTipNoCompiler;
     else if (k < 1) tip = kTipNoProblem;
     else if (m_app.problemTests().of(k).empty()) tip = kTipNoTests;
     mnu_Proverka->setEnabled(tip == kTipReady);

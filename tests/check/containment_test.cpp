@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/ProgramCheck.h"
+#include "support/CheckedLesson.h"
 #include "support/WaitFor.h"
 
 using namespace setor;
@@ -75,11 +76,17 @@ int main() {
 
 QStringList leftovers() { return QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
 
-// A process that is gone or only waits to be reaped.
-bool gone(pid_t pid) {
-    if (::kill(pid, 0) != 0) return true;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+// Processes on the machine that run a built program, not yet reaped.
+int programsRunning() {
+    int n = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray s = stat.readAll();
+            if (s.contains("(reshenie)") && !s.contains(") Z ")) ++n;
+        }
+    }
+    return n;
 }
 
 class RealCompiler : public ::testing::Test {
@@ -87,6 +94,8 @@ protected:
     void SetUp() override {
         compiler = findCompiler();
         if (compiler.isEmpty()) GTEST_SKIP() << "no C++ compiler on this machine";
+        sandbox = test::builtSandbox();
+        ASSERT_EQ(probeSandbox(sandbox), SandboxState::Ready) << "no sandbox on this machine";
         ASSERT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
     }
     void TearDown() override {
@@ -95,6 +104,7 @@ protected:
         }
     }
     QString compiler;
+    Sandbox sandbox;
 };
 
 }  // namespace
@@ -126,7 +136,7 @@ TEST_F(RealCompiler, EveryWayARunEndsIsTold) {
     };
     std::vector<QByteArray> inputs;
     for (const auto& c : cases) inputs.push_back(c.input);
-    const ProgramCheckResult r = checkProgram(compiler, QString::fromUtf8(kProgram), inputs);
+    const ProgramCheckResult r = checkProgram(sandbox, compiler, QString::fromUtf8(kProgram), inputs);
     ::close(open);
     ASSERT_EQ(r.build, BuildEnd::Built) << r.compilerOutput.toStdString();
     ASSERT_EQ(r.runs.size(), std::size(cases));
@@ -141,18 +151,11 @@ TEST_F(RealCompiler, EveryWayARunEndsIsTold) {
     const CheckLimits limits;
     EXPECT_EQ(r.runs[9].output.size(), limits.outputBytes);
     EXPECT_TRUE(r.runs[9].output.startsWith("0123456789abcdef\n"));
-    // No environment, standard input, output and error only, a private folder.
-    const QList<QByteArray> world = r.runs[11].output.split('\n');
-    ASSERT_GE(world.size(), 2);
-    EXPECT_EQ(world[0], "0 3");
-    EXPECT_TRUE(world[1].startsWith(QDir::tempPath().toUtf8() + "/setor-check-")) << world[1].toStdString();
+    // No environment, standard input, output and error only, the sandbox's
+    // own working folder.
+    EXPECT_EQ(r.runs[11].output, "0 3\n/tmp\n");
     // What the program started is stopped with it.
-    const pid_t child = pid_t(r.runs[12].output.trimmed().toLongLong());
-    ASSERT_GT(child, 1);
-    QElapsedTimer t;
-    t.start();
-    while (!gone(child) && t.elapsed() < 3000) QThread::msleep(20);
-    EXPECT_TRUE(gone(child));
+    EXPECT_EQ(programsRunning(), 0);
 }
 
 // Each compiler the lesson may find takes its flags and tells the errors
@@ -162,10 +165,10 @@ TEST_F(RealCompiler, EachCompilerTellsErrorsPlainly) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (path.isEmpty()) continue;
         const ProgramCheckResult good =
-            checkProgram(path, QStringLiteral("#include <iostream>\r\nint main() { std::cout << 7; }\r\n"), {""});
+            checkProgram(sandbox, path, QStringLiteral("#include <iostream>\r\nint main() { std::cout << 7; }\r\n"), {""});
         ASSERT_EQ(good.build, BuildEnd::Built) << name << ": " << good.compilerOutput.toStdString();
         EXPECT_EQ(good.runs[0].output, "7") << name;
-        const ProgramCheckResult bad = checkProgram(path, QStringLiteral("int f() {}\r\nint main() {\r\n    x = 1;\r\n}\r\n"), {"1"});
+        const ProgramCheckResult bad = checkProgram(sandbox, path, QStringLiteral("int f() {}\r\nint main() {\r\n    x = 1;\r\n}\r\n"), {"1"});
         EXPECT_EQ(bad.build, BuildEnd::Failed) << name;
         EXPECT_TRUE(bad.runs.empty()) << name;
         const QStringList lines = bad.compilerOutput.split(u'\n', Qt::SkipEmptyParts);
@@ -181,14 +184,15 @@ TEST_F(RealCompiler, SlowCompileIsStopped) {
     quick.compileMs = 150;
     QElapsedTimer t;
     t.start();
-    const ProgramCheckResult slow = checkProgram(compiler, QString::fromUtf8(kProgram), {"sum 1 2"}, quick);
+    const ProgramCheckResult slow = checkProgram(sandbox, compiler, QString::fromUtf8(kProgram), {"sum 1 2"}, quick);
     EXPECT_EQ(slow.build, BuildEnd::TimedOut);
     EXPECT_LT(t.elapsed(), 3000);
 }
 
 TEST_F(RealCompiler, ResultComesBackOnTheCallingThreadWhileItsLoopRuns) {
-    SystemProgramCheck checker;
+    SystemProgramCheck checker(sandbox);
     ASSERT_EQ(checker.compiler(), compiler);
+    ASSERT_EQ(checker.sandbox(), SandboxState::Ready);
     bool done = false;
     QThread* thread = nullptr;
     ProgramCheckResult result;
@@ -219,7 +223,7 @@ TEST_F(RealCompiler, EndingTheLessonStopsARunningCheck) {
     bool delivered = false;
     QElapsedTimer t;
     {
-        SystemProgramCheck checker;
+        SystemProgramCheck checker(sandbox);
         checker.check(QString::fromUtf8(kProgram), {"sleep", "sleep", "sleep"}, [&](const ProgramCheckResult&) { delivered = true; });
         // Into the runs: the compiler has made the program.
         t.start();
