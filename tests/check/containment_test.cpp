@@ -2,6 +2,9 @@
 // the program can see of the lesson, and that nothing stays behind.
 #include <QCoreApplication>
 #include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -27,6 +30,7 @@ const char* const kProgram = R"(#include <cstdio>
 #include <fcntl.h>
 #include <iostream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -62,7 +66,7 @@ int main() {
     }
     if (what == "fork") {
         pid_t child = fork();
-        if (child == 0) { sleep(100); return 0; }
+        if (child == 0) { prctl(PR_SET_NAME, "setor-orphan"); sleep(100); return 0; }
         std::cout << child << "\n";
     }
     if (what == "litter") {
@@ -76,14 +80,14 @@ int main() {
 
 QStringList leftovers() { return QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
 
-// Processes on the machine that run a built program, not yet reaped.
-int programsRunning() {
+// Processes on the machine that the test program's "fork" left, not yet reaped.
+int orphansRunning() {
     int n = 0;
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (stat.open(QIODevice::ReadOnly)) {
             const QByteArray s = stat.readAll();
-            if (s.contains("(reshenie)") && !s.contains(") Z ")) ++n;
+            if (s.contains("(setor-orphan)") && !s.contains(") Z ")) ++n;
         }
     }
     return n;
@@ -155,7 +159,7 @@ TEST_F(RealCompiler, EveryWayARunEndsIsTold) {
     // own working folder.
     EXPECT_EQ(r.runs[11].output, "0 3\n/tmp\n");
     // What the program started is stopped with it.
-    EXPECT_EQ(programsRunning(), 0);
+    EXPECT_EQ(orphansRunning(), 0);
 }
 
 // Each compiler the lesson may find takes its flags and tells the errors
@@ -239,4 +243,76 @@ TEST_F(RealCompiler, EndingTheLessonStopsARunningCheck) {
     EXPECT_LT(t.elapsed(), 2000);
     QCoreApplication::processEvents();
     EXPECT_FALSE(delivered);
+}
+
+// A killed lesson leaves its folder; the next removes it, and no other.
+TEST(CheckFolders, OnlyFoldersWhoseLessonIsGoneAreRemoved) {
+    const QDir temp(QDir::tempPath());
+    auto folder = [&](const char* name) {
+        temp.mkdir(QString::fromLatin1(name));
+        return temp.filePath(QString::fromLatin1(name));
+    };
+    // Its lesson died holding the lock.
+    const QString dead = folder("setor-check-dead01");
+    ASSERT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("--die-holding"), dead + QStringLiteral("/lock")}),
+              0);
+    ASSERT_TRUE(QFile::exists(dead + QStringLiteral("/lock")));
+    QFile(dead + QStringLiteral("/reshenie")).open(QIODevice::WriteOnly);
+    // Another lesson's, in use now.
+    const QString used = folder("setor-check-used01");
+    QLockFile lock(used + QStringLiteral("/lock"));
+    ASSERT_TRUE(lock.tryLock(0));
+    // Just made, its lock not yet taken; and one with no lock, long left.
+    const QString young = folder("setor-check-young1");
+    const QString old = folder("setor-check-old001");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("10 minutes ago"), old}), 0);
+    // Not a check folder of ours.
+    const QString other = folder("setor-checker");
+    ASSERT_TRUE(QFile::link(other, temp.filePath(QStringLiteral("setor-check-link01"))));
+
+    removeLeftoverCheckFolders();
+
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(used + QStringLiteral("/lock")));
+    EXPECT_TRUE(QFileInfo::exists(young));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    lock.unlock();
+    for (const QString& dir : {used, young, other}) QDir(dir).removeRecursively();
+    QFile::remove(temp.filePath(QStringLiteral("setor-check-link01")));
+}
+
+// Where a systemd user manager answers, each call runs in a scope of its
+// own with the sandbox's totals; here a stand-in for systemd-run records
+// what it was asked and starts the rest.
+TEST_F(RealCompiler, EachCallRunsInAScopeWhereSystemdTakesThem) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("calls"));
+    const QString fake = dir.filePath(QStringLiteral("systemd-run"));
+    QFile script(fake);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\nwhile [ \"$1\" != -- ]; do shift; done\nshift\nexec \"$@\"\n")
+                     .arg(log)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Sandbox scoped = sandbox;
+    scoped.systemdRun = fake;
+    const ProgramCheckResult r = checkProgram(scoped, compiler, QString::fromUtf8(kProgram), {"sum 1 2", "hello"});
+    ASSERT_EQ(r.build, BuildEnd::Built) << r.compilerOutput.toStdString();
+    ASSERT_EQ(r.runs.size(), 2u);
+    EXPECT_EQ(r.runs[0].output, "3\n");
+    QFile calls(log);
+    ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = calls.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3) << "one scope for the compiler, one for each run";
+    const CheckLimits limits;
+    for (const QByteArray& line : lines) {
+        EXPECT_TRUE(line.startsWith("--user --scope ")) << line.toStdString();
+        EXPECT_TRUE(line.contains(" -p MemorySwapMax=0 ")) << line.toStdString();
+        EXPECT_TRUE(line.contains(" -- " + sandbox.bwrap.toUtf8() + " ")) << line.toStdString();
+    }
+    EXPECT_TRUE(lines[1].contains(" -p MemoryMax=" + QByteArray::number(limits.totalMemoryBytes + kSandboxTmpfsBytes) + " "));
+    EXPECT_TRUE(lines[1].contains(" -p TasksMax=" + QByteArray::number(limits.processes + 2) + " "));
 }
