@@ -38,8 +38,12 @@ bool knowsDisableUserns(const QString& bwrap) {
     return m.hasMatch() && (m.captured(1).toInt() > 0 || m.captured(2).toInt() >= 8);
 }
 
-// systemd-run, when the user's manager answers and takes a scope.
+// systemd-run, when the user's manager answers and takes a scope. A
+// running manager has its private socket in the runtime folder; without
+// one, asking would only make the session bus try to start it.
 QString systemdRun() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/systemd/private"))) return QString();
     const QString program = QStandardPaths::findExecutable(QStringLiteral("systemd-run"));
     if (program.isEmpty()) return QString();
     const int code = run(program, {QStringLiteral("--user"), QStringLiteral("--scope"), QStringLiteral("--quiet"),
