@@ -1,0 +1,28 @@
+// Разменени граници на циклите: i стига до m, а j до n.
+// Масивите са глобални (нулирани), за да дава грешката един и същ резултат при всяко изпълнение.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 20;
+
+int a[MAXN][MAXN];
+
+int main() {
+    int n, m;
+    cin >> n >> m;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < m; j++)
+            cin >> a[i][j];
+
+    int pos = 0, neg = 0, zero = 0;
+    for (int i = 0; i < m; i++)
+        for (int j = 0; j < n; j++)
+            if (a[i][j] > 0)
+                pos++;
+            else if (a[i][j] < 0)
+                neg++;
+            else
+                zero++;
+    cout << pos << ' ' << neg << ' ' << zero << endl;
+    return 0;
+}
