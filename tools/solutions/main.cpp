@@ -80,6 +80,15 @@ struct Program {
 
 QString authorsName() { return QStringLiteral("the author's solution"); }
 
+// Where a program compiled into the work folder is written.
+QString executablePath(const QString& work, const QString& stem) {
+#ifdef Q_OS_WIN
+    return QDir(work).filePath(stem + QStringLiteral(".exe"));
+#else
+    return QDir(work).filePath(stem);
+#endif
+}
+
 // Writes the author's solution of problem k into the work folder as a
 // program to compile.
 bool authorsProgram(const ContentStore& lesson, int k, const QString& work, Program* p) {
@@ -90,10 +99,7 @@ bool authorsProgram(const ContentStore& lesson, int k, const QString& work, Prog
     p->k = k;
     p->name = authorsName();
     p->source = source.fileName();
-    p->executable = QDir(work).filePath(two(k));
-#ifdef Q_OS_WIN
-    p->executable += QStringLiteral(".exe");
-#endif
+    p->executable = executablePath(work, two(k));
     return true;
 }
 
@@ -235,10 +241,7 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
             w.k = k;
             w.name = v;
             w.source = dir.filePath(v);
-            w.executable = QDir(work).filePath(two(k) + u'_' + v.chopped(4));
-#ifdef Q_OS_WIN
-            w.executable += QStringLiteral(".exe");
-#endif
+            w.executable = executablePath(work, two(k) + u'_' + v.chopped(4));
             bool ok = false;
             if (!readAll(w.source, &ok).startsWith("// "))
                 failures << QStringLiteral("problem %1, %2: the first line is not a comment saying what mistake it makes").arg(k).arg(v);
