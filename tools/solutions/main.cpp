@@ -9,8 +9,13 @@
 //     Beside the samples, SAMPLES_DIR/kk/wrong_K.cpp are typical wrong
 //     solutions of problem kk, each starting with a comment that names its
 //     mistake: every problem has at least one, each compiles the same way
-//     and must fail at least one sample. The example printed in the
-//     condition must be one of the samples.
+//     and must fail at least one sample. Where SAMPLES_DIR/kk/mistakes.md
+//     lists the problem's mistakes, it names every wrong_K.cpp and no other.
+//     The example printed in the condition must be one of the samples.
+//
+//   setor-solutions outputs COMPILER SAMPLES_DIR WORK_DIR
+//     Writes N.out for every sample input SAMPLES_DIR/kk/N.in that has none:
+//     what the author's solution prints for it, without trailing blanks.
 //
 //   setor-solutions hidden BINARY CONTENT_DIR
 //     Checks that no row of the problem texts in CONTENT_DIR (the plain
@@ -23,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <map>
@@ -72,6 +78,31 @@ struct Program {
     bool compiled = false;
 };
 
+QString authorsName() { return QStringLiteral("the author's solution"); }
+
+// Where a program compiled into the work folder is written.
+QString executablePath(const QString& work, const QString& stem) {
+#ifdef Q_OS_WIN
+    return QDir(work).filePath(stem + QStringLiteral(".exe"));
+#else
+    return QDir(work).filePath(stem);
+#endif
+}
+
+// Writes the author's solution of problem k into the work folder as a
+// program to compile.
+bool authorsProgram(const ContentStore& lesson, int k, const QString& work, Program* p) {
+    const QStringList rows = solutionRows(lesson, k);
+    QFile source(QDir(work).filePath(two(k) + QStringLiteral(".cpp")));
+    if (rows.isEmpty() || !source.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    source.write(rows.join(u'\n').toUtf8() + '\n');
+    p->k = k;
+    p->name = authorsName();
+    p->source = source.fileName();
+    p->executable = executablePath(work, two(k));
+    return true;
+}
+
 // Compiles all programs, two at a time: the check must stay quick on a
 // two-core machine.
 void compileAll(std::vector<Program>& programs, const QString& compiler) {
@@ -111,12 +142,12 @@ struct Sample {
     QByteArray input, expected;
 };
 
-// What a run on one sample gave: empty when the output is the expected one,
-// otherwise what went wrong.
-QString runSample(const Program& p, const Sample& sample) {
+// Runs a program on an input: empty when it ended well, with its output in
+// *output; otherwise what went wrong.
+QString runProgram(const Program& p, const QByteArray& input, QByteArray* output) {
     QProcess run;
     run.start(p.executable, {});
-    run.write(sample.input);
+    run.write(input);
     run.closeWriteChannel();
     if (!run.waitForFinished(10000)) {
         run.kill();
@@ -125,7 +156,17 @@ QString runSample(const Program& p, const Sample& sample) {
     }
     if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
         return QStringLiteral("the program ended with code %1").arg(run.exitCode());
-    const OutputDifference d = firstDifference(sample.expected, run.readAllStandardOutput());
+    *output = run.readAllStandardOutput();
+    return {};
+}
+
+// What a run on one sample gave: empty when the output is the expected one,
+// otherwise what went wrong.
+QString runSample(const Program& p, const Sample& sample) {
+    QByteArray output;
+    const QString error = runProgram(p, sample.input, &output);
+    if (!error.isEmpty()) return error;
+    const OutputDifference d = firstDifference(sample.expected, output);
     if (d.same) return {};
     const auto line = [](const std::optional<QByteArray>& l) {
         return l ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(*l)) : QStringLiteral("the end of the output");
@@ -155,6 +196,23 @@ bool conditionExample(const ContentStore& s, int k, QByteArray* input, QByteArra
     return !in.isEmpty() && !out.isEmpty();
 }
 
+// The list of a problem's typical mistakes beside its samples (mistakes.md,
+// where there is one) names every wrong solution kept there and no other,
+// so that it never tells a maintainer of a mistake the samples do not check.
+void checkMistakeList(const QDir& dir, int k, const QStringList& variants, QStringList* failures) {
+    bool ok = false;
+    const QString list = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("mistakes.md")), &ok));
+    if (!ok) return;
+    static const QRegularExpression fileName(QStringLiteral("wrong_\\d+\\.cpp"));
+    QStringList named;
+    for (auto it = fileName.globalMatch(list); it.hasNext();) named << it.next().captured();
+    for (const QString& v : variants)
+        if (!named.contains(v)) *failures << QStringLiteral("problem %1: mistakes.md does not list %2").arg(k).arg(v);
+    for (const QString& n : named)
+        if (!variants.contains(n))
+            *failures << QStringLiteral("problem %1: mistakes.md lists %2, which is not there").arg(k).arg(n);
+}
+
 int checkSamples(const QString& compiler, const QString& samplesDir, const QString& work) {
     const ContentStore lesson = ContentStore::delivered();
     if (!QDir().mkpath(work)) {
@@ -163,21 +221,14 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
     }
     const int count = problemCount(lesson);
     QStringList failures;
-    const QString authors = QStringLiteral("the author's solution");
+    const QString authors = authorsName();
     std::vector<Program> programs;
     for (int k = 1; k <= count; ++k) {
-        const QStringList rows = solutionRows(lesson, k);
-        QFile source(QDir(work).filePath(two(k) + QStringLiteral(".cpp")));
-        if (rows.isEmpty() || !source.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Program p;
+        if (!authorsProgram(lesson, k, work, &p)) {
             failures << QStringLiteral("problem %1: no solution to compile").arg(k);
             continue;
         }
-        source.write(rows.join(u'\n').toUtf8() + '\n');
-        Program p;
-        p.k = k;
-        p.name = authors;
-        p.source = source.fileName();
-        p.executable = QDir(work).filePath(two(k));
         programs.push_back(p);
 
         // Every problem keeps typical wrong solutions beside its samples.
@@ -190,16 +241,14 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
             w.k = k;
             w.name = v;
             w.source = dir.filePath(v);
-            w.executable = QDir(work).filePath(two(k) + u'_' + v.chopped(4));
+            w.executable = executablePath(work, two(k) + u'_' + v.chopped(4));
             bool ok = false;
             if (!readAll(w.source, &ok).startsWith("// "))
                 failures << QStringLiteral("problem %1, %2: the first line is not a comment saying what mistake it makes").arg(k).arg(v);
             programs.push_back(w);
         }
+        checkMistakeList(dir, k, variants, &failures);
     }
-#ifdef Q_OS_WIN
-    for (Program& p : programs) p.executable += QStringLiteral(".exe");
-#endif
     compileAll(programs, compiler);
 
     // Every sample folder belongs to a problem of the lesson.
@@ -271,6 +320,75 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
     return failures.isEmpty() && count > 0 ? 0 : 1;
 }
 
+// An output as the samples keep it: without trailing blanks on its lines and
+// without empty lines at its end, which the comparison ignores anyway.
+QByteArray tidyOutput(const QByteArray& output) {
+    QList<QByteArray> lines = output.split('\n');
+    for (QByteArray& line : lines) {
+        while (!line.isEmpty() && (line.endsWith(' ') || line.endsWith('\t') || line.endsWith('\r'))) line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines.isEmpty() ? QByteArray() : lines.join('\n') + '\n';
+}
+
+// Writes N.out beside every sample input N.in of the lesson's problems that
+// has none, from what the author's solution prints for it: an expected
+// output is never typed by hand.
+int writeOutputs(const QString& compiler, const QString& samplesDir, const QString& work) {
+    const ContentStore lesson = ContentStore::delivered();
+    if (!QDir().mkpath(work)) {
+        out() << "cannot create " << work << "\n";
+        return 1;
+    }
+    QStringList failures;
+    std::vector<Program> programs;
+    std::map<int, QStringList> missing;
+    for (int k = 1; k <= problemCount(lesson); ++k) {
+        const QDir dir(QDir(samplesDir).filePath(two(k)));
+        QStringList inputs;
+        for (const QString& in : dir.entryList({QStringLiteral("*.in")}, QDir::Files, QDir::Name))
+            if (!dir.exists(in.chopped(3) + QStringLiteral(".out"))) inputs << in;
+        if (inputs.isEmpty()) continue;
+        Program p;
+        if (!authorsProgram(lesson, k, work, &p)) {
+            failures << QStringLiteral("problem %1: no solution to compile").arg(k);
+            continue;
+        }
+        programs.push_back(p);
+        missing[k] = inputs;
+    }
+    compileAll(programs, compiler);
+
+    int written = 0;
+    for (const Program& p : programs) {
+        if (!p.compiled) {
+            failures << QStringLiteral("problem %1: %2 does not compile:\n%3").arg(p.k).arg(p.name, p.log.trimmed());
+            continue;
+        }
+        const QDir dir(QDir(samplesDir).filePath(two(p.k)));
+        for (const QString& in : missing[p.k]) {
+            bool ok = false;
+            const QByteArray input = readAll(dir.filePath(in), &ok);
+            QByteArray output;
+            const QString error = ok ? runProgram(p, input, &output) : QStringLiteral("cannot be read");
+            if (!error.isEmpty()) {
+                failures << QStringLiteral("problem %1, %2: %3").arg(p.k).arg(in, error);
+                continue;
+            }
+            QFile file(dir.filePath(in.chopped(3) + QStringLiteral(".out")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(tidyOutput(output)) < 0 || !file.flush()) {
+                failures << QStringLiteral("problem %1: cannot write %2").arg(p.k).arg(file.fileName());
+                continue;
+            }
+            out() << "wrote " << QDir::toNativeSeparators(file.fileName()) << "\n";
+            ++written;
+        }
+    }
+    for (const QString& f : failures) out() << "FAILED " << f << "\n";
+    out() << written << " output(s) written, " << failures.size() << " failure(s)\n";
+    return failures.isEmpty() ? 0 : 1;
+}
+
 int checkHidden(const QString& binaryPath, const QString& contentDir) {
     bool ok = false;
     const QByteArray binary = readAll(binaryPath, &ok);
@@ -324,8 +442,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == QLatin1String("samples")) return checkSamples(args[2], args[3], args[4]);
+    if (args.size() == 5 && args[1] == QLatin1String("outputs")) return writeOutputs(args[2], args[3], args[4]);
     if (args.size() == 4 && args[1] == QLatin1String("hidden")) return checkHidden(args[2], args[3]);
     QTextStream(stderr) << "usage: setor-solutions samples COMPILER SAMPLES_DIR WORK_DIR\n"
+                           "       setor-solutions outputs COMPILER SAMPLES_DIR WORK_DIR\n"
                            "       setor-solutions hidden BINARY CONTENT_DIR\n";
     return 2;
 }
