@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Measures the program against a bare Qt window and the lesson logic's timer
-# ticks and resizes, and prints each figure beside its goal. Every figure is
+# Measures the program against its twin (its first screen built directly in
+# Qt) and a bare Qt window, and the lesson logic's timer ticks and resizes, and prints each figure beside its goal. Every figure is
 # a ratio taken in the same run (medians over repeated runs: the machine is
 # noisy), so a slower or busier machine moves both sides alike.
 #
@@ -37,8 +37,9 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 
 note "building in $build"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSETOR_BENCH=ON -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log" >&2; die "configuring failed"; }
-cmake --build "$build" -j2 --target setor setor-setup bare_window mapwait setor_ticks setor_check_bench >"$work/build.log" 2>&1 ||
+cmake --build "$build" -j2 --target setor setor-setup twin_window bare_window mapwait setor_ticks setor_check_bench >"$work/build.log" 2>&1 ||
   { tail -n 30 "$work/build.log" >&2; die "building failed"; }
+twin="$build/bench/twin_window"
 bare="$build/bench/bare_window"
 mapwait="$build/bench/mapwait"
 ticks="$build/bench/setor_ticks"
@@ -67,7 +68,7 @@ export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
-# ---- 1 and 2: time to the mapped window and peak memory, alternating.
+# ---- 1 and 2: time to the mapped window and peak memory, interleaved.
 # One sample: "map_us hwm_kb". A run that fails (another process on the
 # machine may end it) is taken again.
 sample() {  # title-pattern mapwait-arguments...
@@ -84,27 +85,28 @@ sample() {  # title-pattern mapwait-arguments...
   die "no window from $*"
 }
 setorRun() { sample 'Сетор - урочно' -C "$lesson" -- "$lesson/setor"; }
+twinRun() { sample 'twin window' -- "$twin"; }
 bareRun() { sample 'bare window' -- "$bare"; }
 
-note "start and memory: $runs runs each, alternating"
-setorRun >/dev/null && bareRun >/dev/null  # caches warm, not counted
+note "start and memory: $runs runs each, interleaved"
+setorRun >/dev/null && twinRun >/dev/null && bareRun >/dev/null  # caches warm, not counted
 : >"$work/setor.samples"
+: >"$work/twin.samples"
 : >"$work/bare.samples"
+# Each program takes each place in the order equally often.
+orders=("setor twin bare" "twin bare setor" "bare setor twin" "setor bare twin" "twin setor bare" "bare twin setor")
 for i in $(seq "$runs"); do
-  if ((i % 2)); then
-    setorRun >>"$work/setor.samples"
-    bareRun >>"$work/bare.samples"
-  else
-    bareRun >>"$work/bare.samples"
-    setorRun >>"$work/setor.samples"
-  fi
+  for p in ${orders[$((i % 6))]}; do "${p}Run" >>"$work/$p.samples"; done
 done
-setorMap=$(awk '{ print $1 / 1000 }' "$work/setor.samples" | median)
-bareMap=$(awk '{ print $1 / 1000 }' "$work/bare.samples" | median)
-setorRss=$(awk '{ print $2 / 1024 }' "$work/setor.samples" | median)
-bareRss=$(awk '{ print $2 / 1024 }' "$work/bare.samples" | median)
-mapRatio=$(awk -v a="$setorMap" -v b="$bareMap" 'BEGIN { printf "%.2f", a / b }')
-rssRatio=$(awk -v a="$setorRss" -v b="$bareRss" 'BEGIN { printf "%.2f", a / b }')
+mapMs() { awk '{ print $1 / 1000 }' "$work/$1.samples" | median; }
+rssMiB() { awk '{ print $2 / 1024 }' "$work/$1.samples" | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+setorMap=$(mapMs setor); twinMap=$(mapMs twin); bareMap=$(mapMs bare)
+setorRss=$(rssMiB setor); twinRss=$(rssMiB twin); bareRss=$(rssMiB bare)
+mapRatio=$(ratio "$setorMap" "$twinMap")
+rssRatio=$(ratio "$setorRss" "$twinRss")
+bareMapRatio=$(ratio "$setorMap" "$bareMap")
+bareRssRatio=$(ratio "$setorRss" "$bareRss")
 
 # ---- 3: CPU with a timer running, as a share of one core.
 clk=$(getconf CLK_TCK)
@@ -210,20 +212,22 @@ verdict() {  # measured goal (smaller is better)
 }
 row() { printf '%-44s %-36s %-14s %s\n' "$1" "$2" "$3" "$4"; }
 f1() { printf '%.1f' "$1"; }
-v1=$(verdict "$mapRatio" 1.15)
-v2=$(verdict "$rssRatio" 1.2)
-v3=$(verdict "$lessonCpu" 0.5)
-v4=$(verdict "$problemsCpu" 0.5)
+v1=$(verdict "$mapRatio" 1.05)
+v2=$(verdict "$rssRatio" 1.05)
+v3=$(verdict "$lessonCpu" 0.25)
+v4=$(verdict "$problemsCpu" 0.25)
 v5=$(verdict "$timer1Ir" 20000)
 v6=$(verdict "$timerNIr" 20000)
 v7=$(verdict "$resizeIr" 200000)
 v8=$(verdict "$checkRatio" 1.3)
 echo
 row "figure" "measured" "goal" "verdict"
-row "start to mapped window, setor / bare" "${mapRatio}x ($(f1 "$setorMap") / $(f1 "$bareMap") ms)" "<= 1.15x" "$v1"
-row "peak RSS, setor / bare" "${rssRatio}x ($(f1 "$setorRss") / $(f1 "$bareRss") MiB)" "<= 1.2x" "$v2"
-row "CPU, lesson window, point time running" "${lessonCpu} % (exact ${lessonCpuExact} %)" "<= 0.5 %" "$v3"
-row "CPU, problems window, countdown running" "${problemsCpu} % (exact ${problemsCpuExact} %)" "<= 0.5 %" "$v4"
+row "start to mapped window, setor / twin" "${mapRatio}x ($(f1 "$setorMap") / $(f1 "$twinMap") ms)" "<= 1.05x" "$v1"
+row "peak RSS, setor / twin" "${rssRatio}x ($(f1 "$setorRss") / $(f1 "$twinRss") MiB)" "<= 1.05x" "$v2"
+row "start to mapped window, setor / bare" "${bareMapRatio}x ($(f1 "$setorMap") / $(f1 "$bareMap") ms)" "" "reported"
+row "peak RSS, setor / bare" "${bareRssRatio}x ($(f1 "$setorRss") / $(f1 "$bareRss") MiB)" "" "reported"
+row "CPU, lesson window, point time running" "${lessonCpu} % (exact ${lessonCpuExact} %)" "<= 0.25 %" "$v3"
+row "CPU, problems window, countdown running" "${problemsCpu} % (exact ${problemsCpuExact} %)" "<= 0.25 %" "$v4"
 row "instructions per Timer1 tick" "$timer1Ir" "<= 20000" "$v5"
 row "instructions per Timer_n tick" "$timerNIr" "<= 20000" "$v6"
 row "instructions per lesson window resize" "$resizeIr" "<= 200000" "$v7"

@@ -7,7 +7,6 @@
 #include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <functional>
@@ -71,10 +70,40 @@ const QStringList& storeFolders() {
 
 const QString kPictureList = QStringLiteral("pictures.lst");
 
+// The names in a folder, by name, without hidden ones. Nothing else is asked
+// of the entries: for a compiled-in lesson that would read every file's
+// first pages, the pictures' too.
+QStringList entryNames(const QString& folder) {
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeIf([](const QString& name) { return name.startsWith(u'.'); });
+    return names;
+}
+
+// N of "<prefix>N.<extension>", N of one to three digits; -1 for any other name.
+int numberedName(const QString& name, const QString& prefix, const QString& extension) {
+    const qsizetype digits = name.size() - prefix.size() - extension.size() - 1;
+    if (digits < 1 || digits > 3 || !name.startsWith(prefix) || !name.endsWith(u'.' + extension)) return -1;
+    const QStringView number = QStringView(name).mid(prefix.size(), digits);
+    for (QChar c : number)
+        if (c < u'0' || c > u'9') return -1;
+    return number.toInt();
+}
+
+bool isImageName(const QString& name) {
+    for (const char* extension : {".jpg", ".jpeg", ".gif"})
+        if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 // Loads one lesson folder; keeps the first error and stops there.
 class Loader {
 public:
-    Loader(const QString& root, ContentStore& out) : m_root(root), m_out(out) {}
+    // checkPictures: whether every picture is read now and its header
+    // checked, to refuse one that does not decode; otherwise a picture is
+    // only named and read when first shown.
+    Loader(const QString& root, ContentStore& out, bool checkPictures)
+        : m_root(root), m_out(out), m_checkPictures(checkPictures) {}
 
     bool run();
     QString error() const { return m_error; }
@@ -96,6 +125,7 @@ private:
 
     QString m_root;
     ContentStore& m_out;
+    bool m_checkPictures;
     QString m_error;
     std::set<QString> m_loaded;  // "Name(n)" of every list and slot read so far
 };
@@ -144,33 +174,30 @@ bool Loader::loadSlotFolder(const QString& store, const QString& name) {
     const ListGroupKind* list = findList(store, name);
     const TextGroupKind* text = findText(store, name);
     const QString folder = store + u'/' + name;
-    static const QRegularExpression slotName(QStringLiteral("^(\\d{1,3})\\.(lst|txt)$"));
-    const QFileInfoList entries = QDir(path(folder)).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString relative = folder + u'/' + entry.fileName();
-        const auto match = slotName.match(entry.fileName());
-        const QString wanted = list ? QStringLiteral("lst") : QStringLiteral("txt");
-        if (!entry.isFile() || !match.hasMatch() || match.captured(2) != wanted)
+    const QString wanted = list ? QStringLiteral("lst") : QStringLiteral("txt");
+    for (const QString& fileName : entryNames(path(folder))) {
+        const QString relative = folder + u'/' + fileName;
+        const int number = numberedName(fileName, QString(), wanted);
+        if (number < 0 || !QFileInfo(path(relative)).isFile())
             return fail(QStringLiteral("%1: unexpected file (slots of %2 are named like 1.%3)").arg(relative, name, wanted));
-        const int number = match.captured(1).toInt();
         if (list ? !loadList(relative, *list, number) : !loadText(relative, *text, number)) return false;
     }
     return true;
 }
 
 bool Loader::loadStore(const QString& store) {
-    QDir dir(path(store));
-    if (!dir.exists()) return fail(QStringLiteral("%1: folder is missing").arg(store));
-    static const QRegularExpression listName(QStringLiteral("^([A-Za-z_]+)_(\\d{1,3})\\.lst$"));
-    static const QRegularExpression imageName(QStringLiteral("\\.(jpg|jpeg|gif)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    if (!QDir(path(store)).exists()) return fail(QStringLiteral("%1: folder is missing").arg(store));
     QStringList imageFiles;
     bool hasPictureList = false;
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString fileName = entry.fileName();
+    for (const QString& fileName : entryNames(path(store))) {
         const QString relative = store + u'/' + fileName;
-        if (entry.isDir()) {
+        // Told by its name, as asking a compiled-in picture anything about
+        // itself reads the pages it lies on.
+        if (store == u"Kelo_Gra" && isImageName(fileName)) {
+            imageFiles << fileName;
+            continue;
+        }
+        if (QFileInfo(path(relative)).isDir()) {
             if (!findList(store, fileName) && !findText(store, fileName))
                 return fail(QStringLiteral("%1: unexpected folder").arg(relative));
             if (!loadSlotFolder(store, fileName)) return false;
@@ -180,14 +207,18 @@ bool Loader::loadStore(const QString& store) {
             hasPictureList = true;
             continue;
         }
-        if (store == u"Kelo_Gra" && imageName.match(fileName).hasMatch()) {
-            imageFiles << fileName;
-            continue;
+        const ListGroupKind* kind = nullptr;
+        int number = -1;
+        for (const auto& k : listGroups()) {
+            if (k.store != store) continue;
+            number = numberedName(fileName, k.name + u'_', QStringLiteral("lst"));
+            if (number >= 0) {
+                kind = &k;
+                break;
+            }
         }
-        const auto match = listName.match(fileName);
-        const ListGroupKind* kind = match.hasMatch() ? findList(store, match.captured(1)) : nullptr;
         if (!kind) return fail(QStringLiteral("%1: unexpected file").arg(relative));
-        if (!loadList(relative, *kind, match.captured(2).toInt())) return false;
+        if (!loadList(relative, *kind, number)) return false;
     }
     if (store == u"Kelo_Gra") {
         if (!hasPictureList) return fail(QStringLiteral("Kelo_Gra/%1 is missing").arg(kPictureList));
@@ -233,15 +264,20 @@ bool Loader::loadPictures(const QStringList& imageFiles) {
             return fail(QStringLiteral("%1: expected a display width and height in twips").arg(where));
         if (!imageFiles.contains(f[2]))
             return fail(QStringLiteral("%1: picture file Kelo_Gra/%2 is missing").arg(where, f[2]));
-        QFile file(path(QStringLiteral("Kelo_Gra/") + f[2]));
-        if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Kelo_Gra/%1: cannot be read").arg(f[2]));
         auto picture = std::make_shared<Picture>();
-        picture->encoded = file.readAll();
-        // Only the header is read here; the picture is decoded when shown.
-        QBuffer buffer(&picture->encoded);
-        QImageReader reader(&buffer);
-        if (!reader.canRead() || !reader.size().isValid())
-            return fail(QStringLiteral("Kelo_Gra/%1: the picture does not decode").arg(f[2]));
+        const QString file = path(QStringLiteral("Kelo_Gra/") + f[2]);
+        if (m_checkPictures) {
+            QFile disk(file);
+            if (!disk.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Kelo_Gra/%1: cannot be read").arg(f[2]));
+            picture->encoded = disk.readAll();
+            // Only the header is read here; the picture is decoded when shown.
+            QBuffer buffer(&picture->encoded);
+            QImageReader reader(&buffer);
+            if (!reader.canRead() || !reader.size().isValid())
+                return fail(QStringLiteral("Kelo_Gra/%1: the picture does not decode").arg(f[2]));
+        } else {
+            picture->file = file;
+        }
         picture->width = width;
         picture->height = height;
         group(number) = picture;
@@ -276,11 +312,9 @@ bool Loader::run() {
     return checkRequired();
 }
 
-}  // namespace
-
-bool ContentStore::load(const QString& root, ContentStore& out, QString* error) {
+bool loadLesson(const QString& root, ContentStore& out, QString* error, bool checkPictures) {
     ContentStore loaded;
-    Loader loader(root, loaded);
+    Loader loader(root, loaded, checkPictures);
     if (!loader.run()) {
         if (error) *error = QStringLiteral("lesson content in %1: %2").arg(root, loader.error());
         return false;
@@ -289,12 +323,20 @@ bool ContentStore::load(const QString& root, ContentStore& out, QString* error) 
     return true;
 }
 
+}  // namespace
+
+bool ContentStore::load(const QString& root, ContentStore& out, QString* error) {
+    return loadLesson(root, out, error, true);
+}
+
 ContentStore ContentStore::delivered() {
     ContentStore store;
     QString error;
     // The lesson is compiled in and tested as delivered: failing here is a
-    // fault of the build, not something a user can mend.
-    if (!load(QStringLiteral(":/content"), store, &error)) qFatal("%s", qPrintable(error));
+    // fault of the build, not something a user can mend. Its tests decode
+    // every picture, so its pictures are not read here: a header read
+    // would bring in the pages around it, every picture's at start.
+    if (!loadLesson(QStringLiteral(":/content"), store, &error, false)) qFatal("%s", qPrintable(error));
     return store;
 }
 

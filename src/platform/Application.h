@@ -45,6 +45,7 @@ public:
 
     // Frees forms unloaded since the last call; called between events.
     void purgeUnloaded() { m_unloaded.clear(); }
+    bool hasUnloaded() const { return !m_unloaded.empty(); }
 
 protected:
     // Creates the form on first touch and runs its load handler then.

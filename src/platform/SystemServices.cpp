@@ -24,33 +24,33 @@ namespace setor {
 
 // ---- Clipboard
 
-// Emptying an X clipboard costs two round trips to the server, ten times a
-// second. So a clipboard is emptied when it changed since it was last
-// emptied (Qt reports every change, also another program's) and, as a safety
-// net, once a second in any case.
+// Giving an X clipboard up costs a round trip to the server each time, ten
+// times a second. So the lesson keeps both the clipboard and the selection
+// itself, empty: while it owns them nothing else can be on them, as whoever
+// copies takes them over, which Qt learns from the server's own events
+// without asking. A tick that finds them so costs nothing; one that finds
+// them taken over, or a copy made inside the lesson (Qt reports it as a
+// change), takes them back empty.
 SystemClipboard::SystemClipboard() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    QObject::connect(clipboard, &QClipboard::changed, clipboard, [this, clipboard](QClipboard::Mode mode) {
-        const bool ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-        const QMimeData* data = ours ? clipboard->mimeData(mode) : nullptr;
-        // Our own emptying reports a change too; it leaves nothing to clear.
-        if (ours && (!data || data->formats().isEmpty())) return;
-        m_dirty[mode == QClipboard::Selection ? 1 : 0] = true;
+    m_changes = QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard || mode == QClipboard::Selection) m_empty[mode] = false;
     });
 }
 
+SystemClipboard::~SystemClipboard() { QObject::disconnect(m_changes); }
+
 void SystemClipboard::clear() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    const bool safetyNet = ++m_calls % 10 == 0;
-    if (m_dirty[0] || safetyNet) {
-        m_dirty[0] = false;
-        clipboard->clear(QClipboard::Clipboard);
-    }
+    keepEmpty(QClipboard::Clipboard, clipboard->ownsClipboard());
     // On X11 a middle click pastes the selection: it goes too.
-    if (clipboard->supportsSelection() && (m_dirty[1] || safetyNet)) {
-        m_dirty[1] = false;
-        clipboard->clear(QClipboard::Selection);
-    }
+    if (clipboard->supportsSelection()) keepEmpty(QClipboard::Selection, clipboard->ownsSelection());
+}
+
+void SystemClipboard::keepEmpty(QClipboard::Mode mode, bool owned) {
+    if (owned && m_empty[mode]) return;
+    // Its change signal comes before the call returns.
+    QGuiApplication::clipboard()->setMimeData(new QMimeData, mode);
+    m_empty[mode] = true;
 }
 
 // ---- Fonts

@@ -1,6 +1,8 @@
 #pragma once
 // The real services: the system's clipboard, fonts, files and drives.
 // QtCore and QtGui only; operating-system calls stay in the .cpp.
+#include <QClipboard>
+#include <QMetaObject>
 #include <QString>
 #include <cstdint>
 
@@ -12,13 +14,20 @@ class SystemClipboard : public ClipboardService {
 public:
     // Needs the application object to exist.
     SystemClipboard();
+    ~SystemClipboard() override;
+    SystemClipboard(const SystemClipboard&) = delete;
+    SystemClipboard& operator=(const SystemClipboard&) = delete;
     // Empties the clipboard and, where there is one (X11), the selection
     // that a middle click pastes.
     void clear() override;
 
 private:
-    bool m_dirty[2] = {true, true};  // clipboard, selection
-    unsigned m_calls = 0;
+    void keepEmpty(QClipboard::Mode mode, bool owned);
+
+    QMetaObject::Connection m_changes;
+    // Whether the lesson's own empty content is what it last put there, by
+    // mode: clipboard, selection.
+    bool m_empty[2] = {false, false};
 };
 
 class SystemFonts : public FontService {

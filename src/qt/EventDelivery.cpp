@@ -58,7 +58,9 @@ void EventDelivery::clickMenu(const Menu* menu) {
 }
 
 void EventDelivery::afterEvent() {
-    if (m_depth > 0 || m_purgeQueued) return;
+    // Nothing is queued for an event that unloaded nothing: the timers' ticks
+    // would otherwise wake the event loop twice each.
+    if (m_depth > 0 || m_purgeQueued || !m_app.hasUnloaded()) return;
     m_purgeQueued = true;
     // Unloaded forms are freed between events, never under a running handler.
     later([this] {
