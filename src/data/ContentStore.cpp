@@ -23,11 +23,14 @@ using TextGroupOf = std::function<Group<QString>&(ContentStore&)>;
 // Every list and slot group a lesson may carry, with the members a lesson
 // cannot do without. Anything else found in a store folder is an error, so
 // a misspelt file name cannot silently drop a part of the lesson.
+// Members numbered from readLaterFrom on are not needed to start the
+// lesson (-1: all are).
 struct ListGroupKind {
     QString store;
     QString name;
     std::vector<int> required;
     ListGroupOf of;
+    int readLaterFrom = -1;
 };
 
 struct TextGroupKind {
@@ -35,6 +38,7 @@ struct TextGroupKind {
     QString name;
     std::vector<int> required;
     TextGroupOf of;
+    int readLaterFrom = -1;
 };
 
 const std::vector<ListGroupKind>& listGroups() {
@@ -44,7 +48,7 @@ const std::vector<ListGroupKind>& listGroups() {
         {"Kelo_Par", "Otgowori", {2}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Par.Otgowori; }},
         {"Kelo_Glos", "Wremena", {0, 1, 2, 4, 6}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Glos.Wremena; }},
         {"Kelo_Glos", "glos_All", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Glos.glos_All; }},
-        {"Kelo_Zad", "Uslowie_L", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Uslowie_L; }},
+        {"Kelo_Zad", "Uslowie_L", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Uslowie_L; }, 1},
         {"Kelo_Zad", "Redowe_L", {1, 2}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Redowe_L; }},
         {"Kelo", "List_Ur", {1, 2, 3}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo.List_Ur; }},
         {"Kelo_n", "List_Un", {2, 3, 4}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_n.List_Un; }},
@@ -58,7 +62,7 @@ const std::vector<TextGroupKind>& textGroups() {
         {"Kelo_Dis", "Dopyln_M", {1, 2, 3, 4, 5, 6, 7, 8, 9},
          [](ContentStore& s) -> Group<QString>& { return s.Kelo_Dis.Dopyln_M; }},
         {"Kelo_Par", "Reklama_Par", {1, 2, 3}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Par.Reklama_Par; }},
-        {"Kelo_Glos", "Glos", {}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Glos.Glos; }},
+        {"Kelo_Glos", "Glos", {}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Glos.Glos; }, 0},
     };
     return kinds;
 }
@@ -96,14 +100,23 @@ bool isImageName(const QString& name) {
     return false;
 }
 
+// The rows of a list file; none when it cannot be read or is not UTF-8.
+std::optional<QStringList> readRows(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return listFileRows(f.readAll());
+}
+
+// The toolkit's text boxes break lines with CR LF.
+QString textOf(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+
 // Loads one lesson folder; keeps the first error and stops there.
 class Loader {
 public:
-    // checkPictures: whether every picture is read now and its header
-    // checked, to refuse one that does not decode; otherwise a picture is
-    // only named and read when first shown.
-    Loader(const QString& root, ContentStore& out, bool checkPictures)
-        : m_root(root), m_out(out), m_checkPictures(checkPictures) {}
+    // readAll: whether every file is read now and checked, to refuse one
+    // that does not decode; otherwise a picture is read when first shown and
+    // a text not needed to start the lesson when first asked for.
+    Loader(const QString& root, ContentStore& out, bool readAll) : m_root(root), m_out(out), m_readAll(readAll) {}
 
     bool run();
     QString error() const { return m_error; }
@@ -125,7 +138,9 @@ private:
 
     QString m_root;
     ContentStore& m_out;
-    bool m_checkPictures;
+    bool readLater(int from, int number) const { return !m_readAll && from >= 0 && number >= from; }
+
+    bool m_readAll;
     QString m_error;
     std::set<QString> m_loaded;  // "Name(n)" of every list and slot read so far
 };
@@ -154,6 +169,10 @@ bool Loader::readText(const QString& relative, QStringList* lines) {
 bool Loader::loadList(const QString& relative, const ListGroupKind& kind, int number) {
     const QString key = kind.name + u'(' + QString::number(number) + u')';
     if (!m_loaded.insert(key).second) return fail(QStringLiteral("%1: %2 is given twice").arg(relative, key));
+    if (readLater(kind.readLaterFrom, number)) {
+        kind.of(m_out).setLater(number, [file = path(relative)] { return RowList(readRows(file).value_or(QStringList())); });
+        return true;
+    }
     QStringList rows;
     if (!readText(relative, &rows)) return false;
     kind.of(m_out)(number) = RowList(rows);
@@ -163,10 +182,13 @@ bool Loader::loadList(const QString& relative, const ListGroupKind& kind, int nu
 bool Loader::loadText(const QString& relative, const TextGroupKind& kind, int number) {
     const QString key = kind.name + u'(' + QString::number(number) + u')';
     if (!m_loaded.insert(key).second) return fail(QStringLiteral("%1: %2 is given twice").arg(relative, key));
+    if (readLater(kind.readLaterFrom, number)) {
+        kind.of(m_out).setLater(number, [file = path(relative)] { return textOf(readRows(file).value_or(QStringList())); });
+        return true;
+    }
     QStringList lines;
     if (!readText(relative, &lines)) return false;
-    // The toolkit's text boxes break lines with CR LF.
-    kind.of(m_out)(number) = lines.join(QStringLiteral("\r\n"));
+    kind.of(m_out)(number) = textOf(lines);
     return true;
 }
 
@@ -266,7 +288,7 @@ bool Loader::loadPictures(const QStringList& imageFiles) {
             return fail(QStringLiteral("%1: picture file Kelo_Gra/%2 is missing").arg(where, f[2]));
         auto picture = std::make_shared<Picture>();
         const QString file = path(QStringLiteral("Kelo_Gra/") + f[2]);
-        if (m_checkPictures) {
+        if (m_readAll) {
             QFile disk(file);
             if (!disk.open(QIODevice::ReadOnly)) return fail(QStringLiteral("Kelo_Gra/%1: cannot be read").arg(f[2]));
             picture->encoded = disk.readAll();
@@ -312,9 +334,9 @@ bool Loader::run() {
     return checkRequired();
 }
 
-bool loadLesson(const QString& root, ContentStore& out, QString* error, bool checkPictures) {
+bool loadLesson(const QString& root, ContentStore& out, QString* error, bool readAll) {
     ContentStore loaded;
-    Loader loader(root, loaded, checkPictures);
+    Loader loader(root, loaded, readAll);
     if (!loader.run()) {
         if (error) *error = QStringLiteral("lesson content in %1: %2").arg(root, loader.error());
         return false;
@@ -333,9 +355,11 @@ ContentStore ContentStore::delivered() {
     ContentStore store;
     QString error;
     // The lesson is compiled in and tested as delivered: failing here is a
-    // fault of the build, not something a user can mend. Its tests decode
-    // every picture, so its pictures are not read here: a header read
-    // would bring in the pages around it, every picture's at start.
+    // fault of the build, not something a user can mend. Its tests read
+    // every file of it, so what the start does not need is not read here
+    // but when first asked for: the pictures (a header read would bring in
+    // the pages around it, every picture's) and the problems' and the
+    // dictionary's texts.
     if (!loadLesson(QStringLiteral(":/content"), store, &error, false)) qFatal("%s", qPrintable(error));
     return store;
 }

@@ -1,25 +1,47 @@
 #pragma once
 // Numbered members under one name, written Name(i) as the lesson writes
 // them: control arrays, list groups and slot groups.
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace setor {
 
-// Slots or lists addressed by number; an absent number reads as empty.
+// Slots or lists addressed by number; an absent number reads as empty. A
+// member may be given as the way to read it, and is read when first asked
+// for: a lesson starts without reading texts nobody has looked at yet.
 template <class T>
 class Group {
 public:
-    T& operator()(int i) { return m_items[i]; }
+    T& operator()(int i) {
+        readNow(i);
+        return m_items[i];
+    }
     T operator()(int i) const {
+        readNow(i);
         auto it = m_items.find(i);
         return it == m_items.end() ? T() : it->second;
     }
-    bool has(int i) const { return m_items.count(i) != 0; }
-    const std::map<int, T>& items() const { return m_items; }
+    bool has(int i) const { return m_items.count(i) != 0 || m_later.count(i) != 0; }
+    const std::map<int, T>& items() const {
+        while (!m_later.empty()) readNow(m_later.begin()->first);
+        return m_items;
+    }
+    void setLater(int i, std::function<T()> read) {
+        m_items.erase(i);
+        m_later[i] = std::move(read);
+    }
 
 private:
-    std::map<int, T> m_items;
+    void readNow(int i) const {
+        auto it = m_later.find(i);
+        if (it == m_later.end()) return;
+        m_items[i] = it->second();
+        m_later.erase(it);
+    }
+
+    mutable std::map<int, T> m_items;
+    mutable std::map<int, std::function<T()>> m_later;
 };
 
 // A control array: members created by the form, addressed by index.

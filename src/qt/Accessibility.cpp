@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 #include "qt/Widgets.h"
 
@@ -64,6 +65,12 @@ QAccessibleInterface* frontEndWidgets(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void setAccessibleText(QWidget* w, const QString& name, const QString& description) {
+    const bool listening = QAccessible::isActive();
+    if (listening || w->accessibleName() != name) w->setAccessibleName(name);
+    if (listening || w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
 
 void installAccessibility() {
     static bool installed = false;

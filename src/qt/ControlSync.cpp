@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "qt/Accessibility.h"
 #include "qt/Colours.h"
 #include "qt/DisplayText.h"
 #include "qt/FormSync.h"
@@ -168,13 +169,14 @@ void ControlSync::syncCommon(ControlView& v) {
     // A press on an enabled control is the control's; a disabled one lets
     // it through to the form. Shapes never take it.
     if (c.kind() != ControlKind::Shape) w->setAttribute(Qt::WA_NoMousePropagation, c.enabled());
-    w->setToolTip(c.toolTip());
-    w->setAccessibleName(spokenNameOf(c));
-    w->setAccessibleDescription(c.toolTip());
+    // Each setting is an event to the widget, also one that changes
+    // nothing: a ribbon moves every second.
+    if (w->toolTip() != c.toolTip()) w->setToolTip(c.toolTip());
+    setAccessibleText(w, spokenNameOf(c), c.toolTip());
     QFont font(c.fontName());
     if (c.fontSize() > 0) font.setPointSizeF(c.fontSize());
     font.setBold(c.fontBold());
-    w->setFont(font);
+    if (w->font() != font) w->setFont(font);
     w->setVisible(c.visible());
 }
 

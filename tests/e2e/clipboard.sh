@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # While the lesson's timers run, text that another program puts on the
-# clipboard, or selects for a middle-click paste, is gone within 100 ms.
+# clipboard, or selects for a middle-click paste, is gone within 100 ms; so
+# is text copied or selected inside the lesson.
 source "$(dirname "$0")/lib/common.bash"
 start_x
 make_lesson
@@ -19,7 +20,22 @@ check_gone() {
   done
 }
 
+# Text selected and copied in the lesson's own topic box.
+check_own_copy_gone() {
+  click_named text "Тема" "$LESSON_WINDOW"
+  keys ctrl+a ctrl+c
+  sleep 0.25
+  for selection in clipboard primary; do
+    local left
+    left=$(timeout 5 xclip -selection "$selection" -o 2>/dev/null || true)
+    [ -z "$left" ] || fail "the lesson's own copy: the $selection still holds '$left'"
+  done
+}
+
 check_gone "lesson window"
+check_own_copy_gone
+# Taken over again after the lesson's own emptying.
+check_gone "lesson window, again"
 menu_pick "$LESSON_WINDOW" "Задачи/Речник"
 wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
 check_gone "problems window"

@@ -684,6 +684,11 @@ TEST(ContentLoaderRefuses, BadFilesAndNamesThem) {
         {"Kelo_Dis/Podtochki/5.txt", "втори текст за точка 5", "Podtochki(5)"},
         {"Kelo_Dis/Podtochki/notes.txt", "бележки", "notes.txt"},
         {"Kelo_Zad/Uslowie_L/04.txt", "не е списък", "04.txt"},
+        {"Kelo_Zad/Uslowie_L/1234.lst", "ред\n", "1234.lst"},
+        {"Kelo_Zad/Uslowie_L/4a.lst", "ред\n", "4a.lst"},
+        {"Kelo_Dis/Podtochki/5.lst", "ред\n", "5.lst"},
+        {"Kelo_Glos/Wremena_.lst", "1\n", "Wremena_.lst"},
+        {"Kelo_Glos/Glos_All_0.lst", "1\n", "Glos_All_0.lst"},
         {"Kelo_Gra/extra.jpg", "", "extra.jpg"},
         {"Kelo_Gra/pictures.lst", "G 1 g1_masiv.jpg 5400\n", "pictures.lst line 1"},
         {"Kelo_Gra/pictures.lst", "W 1 -\nG 5 nowhere.jpg 15 15\n", "nowhere.jpg"},
@@ -711,6 +716,16 @@ TEST(ContentLoaderRefuses, BadFilesAndNamesThem) {
         EXPECT_FALSE(loaded) << c.file << " <- " << c.bytes.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(c.named))) << c.named << ": " << error.toStdString();
     }
+}
+
+// An editor's hidden files beside the lesson's are not the lesson's.
+TEST_F(ContentLoader, HiddenFilesAreLeftAlone) {
+    write("Kelo_Dis/.Plan_Kelo_0.lst.swp", "\xff\xfe");
+    write("Kelo_Dis/Podtochki/.5.txt~", "стар текст");
+    ContentStore s;
+    QString error;
+    ASSERT_TRUE(load(s, &error)) << error.toStdString();
+    EXPECT_EQ(s.Kelo_Dis.Podtochki(5), lesson().Kelo_Dis.Podtochki(5));
 }
 
 TEST_F(ContentLoader, EverySlotWithoutAPictureIsTheOneBlank) {
