@@ -718,6 +718,35 @@ TEST(ContentLoaderRefuses, BadFilesAndNamesThem) {
     }
 }
 
+// What the compiled-in lesson does not need to start is read when asked for.
+TEST(GroupOfMembers, AMemberGivenAsItsReadingIsReadOnceWhenFirstAsked) {
+    Group<QString> g;
+    int reads = 0;
+    g.setLater(2, [&] {
+        ++reads;
+        return QStringLiteral("текст");
+    });
+    g(1) = QStringLiteral("първи");
+    EXPECT_TRUE(g.has(2));
+    EXPECT_FALSE(g.has(3));
+    EXPECT_EQ(reads, 0);
+    const Group<QString>& read = g;
+    EXPECT_EQ(read(2), QStringLiteral("текст"));
+    EXPECT_EQ(read(2), QStringLiteral("текст"));
+    EXPECT_EQ(reads, 1);
+    // Every member, also one still to be read, is among the items.
+    g.setLater(4, [] { return QStringLiteral("четвърти"); });
+    EXPECT_EQ(read.items().size(), 3u);
+    EXPECT_EQ(read.items().at(4), QStringLiteral("четвърти"));
+    // Written before it was asked for: what is written stays.
+    g.setLater(5, [&] {
+        ++reads;
+        return QStringLiteral("от файла");
+    });
+    g(5) = QStringLiteral("записан");
+    EXPECT_EQ(read(5), QStringLiteral("записан"));
+}
+
 // An editor's hidden files beside the lesson's are not the lesson's.
 TEST_F(ContentLoader, HiddenFilesAreLeftAlone) {
     write("Kelo_Dis/.Plan_Kelo_0.lst.swp", "\xff\xfe");

@@ -3,7 +3,6 @@
 
 #include "platform/Application.h"
 #include "platform/Codec1251.h"
-#include "platform/Group.h"
 #include "platform/TextNumber.h"
 #include "support/ScriptedServices.h"
 
@@ -159,34 +158,6 @@ TEST_F(Toolkit, GeometryIsKeptExactlyInTwips) {
     EXPECT_DOUBLE_EQ(l.top(), 1200.25);
     EXPECT_DOUBLE_EQ(l.width(), 10000.125);
     EXPECT_DOUBLE_EQ(l.height(), 1199.75);
-}
-
-TEST(GroupOfMembers, AMemberGivenAsItsReadingIsReadOnceWhenFirstAsked) {
-    Group<QString> g;
-    int reads = 0;
-    g.setLater(2, [&] {
-        ++reads;
-        return QStringLiteral("текст");
-    });
-    g(1) = QStringLiteral("първи");
-    EXPECT_TRUE(g.has(2));
-    EXPECT_FALSE(g.has(3));
-    EXPECT_EQ(reads, 0);
-    const Group<QString>& read = g;
-    EXPECT_EQ(read(2), QStringLiteral("текст"));
-    EXPECT_EQ(read(2), QStringLiteral("текст"));
-    EXPECT_EQ(reads, 1);
-    // Every member, also one still to be read, is among the items.
-    g.setLater(4, [] { return QStringLiteral("четвърти"); });
-    EXPECT_EQ(read.items().size(), 3u);
-    EXPECT_EQ(read.items().at(4), QStringLiteral("четвърти"));
-    // Written before it was asked for: what is written stays.
-    g.setLater(5, [&] {
-        ++reads;
-        return QStringLiteral("от файла");
-    });
-    g(5) = QStringLiteral("записан");
-    EXPECT_EQ(read(5), QStringLiteral("записан"));
 }
 
 TEST(NumberHelpers, NumericValueOfARow) {
