@@ -9,14 +9,14 @@
 # Builds in build-bench/ (Release, -DSETOR_BENCH=ON), runs everything under a
 # private Xvfb, and exits 0 when every goal is met, 1 when one is missed and
 # 2 when a measurement could not be taken. BENCH_RUNS (default 15),
-# BENCH_CPU_RUNS (default 3) and BENCH_CHECK_RUNS (default 7) set the
+# BENCH_CPU_RUNS (default 5) and BENCH_CHECK_RUNS (default 7) set the
 # repetitions.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build-bench"
 runs="${BENCH_RUNS:-15}"
-cpuRuns="${BENCH_CPU_RUNS:-3}"
+cpuRuns="${BENCH_CPU_RUNS:-5}"
 checkRuns="${BENCH_CHECK_RUNS:-7}"
 work="$(mktemp -d)"
 xvfbPid=""
@@ -34,6 +34,7 @@ note() { echo "-- $*" >&2; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # ---- Build
+"$here/scripts/install-deps.sh" --bench >&2
 note "building in $build"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSETOR_BENCH=ON -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log" >&2; die "configuring failed"; }
@@ -214,8 +215,10 @@ row() { printf '%-44s %-36s %-14s %s\n' "$1" "$2" "$3" "$4"; }
 f1() { printf '%.1f' "$1"; }
 v1=$(verdict "$mapRatio" 1.05)
 v2=$(verdict "$rssRatio" 1.05)
-v3=$(verdict "$lessonCpu" 0.25)
-v4=$(verdict "$problemsCpu" 0.25)
+# The scheduler's run time is exact; utime+stime counts in 10 ms steps,
+# which over 10 s is a step of 0.1 %.
+v3=$(verdict "$lessonCpuExact" 0.25)
+v4=$(verdict "$problemsCpuExact" 0.25)
 v5=$(verdict "$timer1Ir" 20000)
 v6=$(verdict "$timerNIr" 20000)
 v7=$(verdict "$resizeIr" 200000)
@@ -226,16 +229,16 @@ row "start to mapped window, setor / twin" "${mapRatio}x ($(f1 "$setorMap") / $(
 row "peak RSS, setor / twin" "${rssRatio}x ($(f1 "$setorRss") / $(f1 "$twinRss") MiB)" "<= 1.05x" "$v2"
 row "start to mapped window, setor / bare" "${bareMapRatio}x ($(f1 "$setorMap") / $(f1 "$bareMap") ms)" "" "reported"
 row "peak RSS, setor / bare" "${bareRssRatio}x ($(f1 "$setorRss") / $(f1 "$bareRss") MiB)" "" "reported"
-row "CPU, lesson window, point time running" "${lessonCpu} % (exact ${lessonCpuExact} %)" "<= 0.25 %" "$v3"
-row "CPU, problems window, countdown running" "${problemsCpu} % (exact ${problemsCpuExact} %)" "<= 0.25 %" "$v4"
+row "CPU, lesson window, point time running" "${lessonCpuExact} % (by stat ${lessonCpu} %)" "<= 0.25 %" "$v3"
+row "CPU, problems window, countdown running" "${problemsCpuExact} % (by stat ${problemsCpu} %)" "<= 0.25 %" "$v4"
 row "instructions per Timer1 tick" "$timer1Ir" "<= 20000" "$v5"
 row "instructions per Timer_n tick" "$timerNIr" "<= 20000" "$v6"
 row "instructions per lesson window resize" "$resizeIr" "<= 200000" "$v7"
 row "check of problem 1, setor / shell script" "${checkRatio}x ($(f1 "$checkMs") / $(f1 "$shellMs") ms)" "<= 1.3x" "$v8"
 row "the sandbox's own cost per test run" "$(f1 "$sandboxMs") ms ($(f1 "$boxedMs") / $(f1 "$plainMs") ms)" "" "reported"
 echo
-echo "medians of $runs start runs, $cpuRuns CPU runs of 10 s and $checkRuns checks; CPU is utime+stime of all threads"
-echo "over 10 s as a share of one core (exact: the threads' scheduler run time)"
+echo "medians of $runs start runs, $cpuRuns CPU runs of 10 s and $checkRuns checks; CPU is the scheduler run time of"
+echo "all threads over 10 s as a share of one core (by stat: utime+stime, in steps of 10 ms)"
 
 # Where an instruction goal is missed, the functions that cost the most.
 for m in timer1:$v5 timern:$v6 resize:$v7; do

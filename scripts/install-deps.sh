@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the lesson need;
 # with --package also what building the Debian package needs, with --tests
-# that and what the tests need. Runs apt-get update once, and only when
+# that and what the tests need, with --bench that and what the benchmarks need. Runs apt-get update once, and only when
 # something is missing.
 #   scripts/install-deps.sh              ./run.sh
 #   scripts/install-deps.sh --package    scripts/package.sh
 #   scripts/install-deps.sh --tests      ./test.sh
+#   scripts/install-deps.sh --bench      bench/run.sh
 set -euo pipefail
 
 # Building and running.
@@ -28,11 +29,15 @@ test_packages=(
   python3 hunspell hunspell-bg
 )
 
+# The benchmarks: instructions counted by callgrind.
+bench_packages=(valgrind)
+
 case "${1:-}" in
   "") ;;
   --package) packages+=("${package_packages[@]}") ;;
   --tests) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [--package | --tests]" >&2; exit 2 ;;
+  --bench) packages+=("${package_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+  *) echo "usage: $0 [--package | --tests | --bench]" >&2; exit 2 ;;
 esac
 [ "${SETOR_WITH_CLANG:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 
