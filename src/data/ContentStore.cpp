@@ -200,7 +200,9 @@ bool Loader::loadSlotFolder(const QString& store, const QString& name) {
     for (const QString& fileName : entryNames(path(folder))) {
         const QString relative = folder + u'/' + fileName;
         const int number = numberedName(fileName, QString(), wanted);
-        if (number < 0 || !QFileInfo(path(relative)).isFile())
+        // Asking costs a lookup for each file; the compiled-in lesson's are
+        // checked by its tests.
+        if (number < 0 || (m_readAll && !QFileInfo(path(relative)).isFile()))
             return fail(QStringLiteral("%1: unexpected file (slots of %2 are named like 1.%3)").arg(relative, name, wanted));
         if (list ? !loadList(relative, *list, number) : !loadText(relative, *text, number)) return false;
     }

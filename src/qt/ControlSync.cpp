@@ -39,6 +39,17 @@ QString spokenNameOf(const Control& c) {
     return c.spokenName();
 }
 
+// The model's rows in a list widget. Rows added at the end, as a list is
+// filled one row at a time, are only added: rebuilding the list for each
+// would cost as much as all the rows before it.
+void showRows(QListWidget* list, const QStringList& rows) {
+    const int shown = list->count();
+    bool onlyAdded = shown <= rows.size();
+    for (int i = 0; onlyAdded && i < shown; ++i) onlyAdded = list->item(i)->text() == rows[i];
+    if (!onlyAdded) list->clear();
+    list->addItems(onlyAdded ? rows.mid(shown) : rows);
+}
+
 }  // namespace
 
 ControlSync::ControlSync(const Application& app, const TwipScale& scale, FormSync& forms,
@@ -109,8 +120,7 @@ void ControlSync::sync(ControlView& v, bool force) {
         const QSignalBlocker block(list);
         if (v.rowsRevision != l.rowsRevision()) {
             v.rowsRevision = l.rowsRevision();
-            list->clear();
-            list->addItems(l.rows().rows());
+            showRows(list, l.rows().rows());
         }
         const int row = l.listIndex();
         if (row < 0) {
