@@ -105,8 +105,10 @@ TEST(Document, EditsStayWithinTheLimits) {
     EXPECT_EQ(doc.level(1), 1);
     doc.setBudget(2, 40000);
     EXPECT_EQ(doc.budget(2), kMaxSeconds);
-    doc.setHintDelay(2, -3);
-    EXPECT_EQ(doc.hintDelay(2), 0);
+    doc.setHintDelay(2, -3);  // below zero brings a level 2 or 3 hint forward
+    EXPECT_EQ(doc.hintDelay(2), -3);
+    doc.setHintDelay(2, -40000);
+    EXPECT_EQ(doc.hintDelay(2), kMinHintDelay);
     doc.setLevel(6, 2);  // the lesson has five problems
     EXPECT_EQ(doc.file().record(2).Values[5], 0);
     doc.setKept(50);

@@ -123,11 +123,13 @@ TEST(SetupWindowPages, ShowAndEditTheDocument) {
     QAbstractItemModel* model = problems->model();
     const QModelIndex level16 = model->index(15, ProblemTableModel::Level);
     EXPECT_EQ(model->data(level16).toInt(), 2);
-    EXPECT_TRUE(model->data(model->index(15, ProblemTableModel::HintMoment)).toString().startsWith(QStringLiteral("след 7 мин")));
+    // The classroom defaults bring every hint at about half of its countdown.
+    EXPECT_EQ(model->data(model->index(15, ProblemTableModel::HintMoment)).toString(),
+              QStringLiteral("след 4 мин 1 с (50% от отброяването), броячът показва 238"));
     EXPECT_FALSE(model->setData(level16, 4)) << "a value outside the limits is refused";
     EXPECT_TRUE(model->setData(level16, 3));
     EXPECT_EQ(s.document.level(16), 3);
-    EXPECT_EQ(model->data(model->index(15, ProblemTableModel::HintMoment)).toString(), QStringLiteral("никога"));
+    EXPECT_TRUE(model->data(model->index(15, ProblemTableModel::HintMoment)).toString().endsWith(QStringLiteral("след края на урока")));
     EXPECT_EQ(model->data(model->index(15, ProblemTableModel::Countdown)).toString(), QStringLiteral("13 ч 20 мин (48000 с)"));
     EXPECT_EQ(model->data(model->index(25, ProblemTableModel::Place)).toString(), QStringLiteral("не е в урока"));
     QStyleOptionViewItem option;
