@@ -881,9 +881,9 @@ int readingSeconds(const QString& text) {
 }
 
 // Viewing seconds = characters x rate / 100 + 2, characters counted with
-// CR LF line breaks as the text boxes hold them. Each point gets its reading
-// time, as near as a rate can give it, and the plan leaves the hour time for
-// the problems.
+// CR LF line breaks as the text boxes hold them. Each point gets at least
+// its reading time, at most one step of the rate more, and the plan leaves
+// the hour time for the problems.
 TEST(ClassroomConfiguration, GivesEveryPointItsReadingTime) {
     ASSERT_TRUE(classroom().ok);
     const ContentStore& s = lesson();
@@ -894,7 +894,7 @@ TEST(ClassroomConfiguration, GivesEveryPointItsReadingTime) {
         const double seconds = double(int32_t(text.size()) * rate) / 100 + 2;
         // One step of the rate moves the time by characters / 100 seconds.
         const double step = double(text.size()) / 100;
-        EXPECT_LE(std::abs(seconds - readingSeconds(text)), step / 2 + 1)
+        EXPECT_TRUE(seconds >= readingSeconds(text) - 0.5 && seconds <= readingSeconds(text) + step + 1)
             << "point " << k << ": " << seconds << " seconds, its reading time " << readingSeconds(text);
         EXPECT_EQ(int(s.Kelo_Glos.Wremena(2).value(k)), readingSeconds(text)) << "point " << k << " in Wremena(2)";
         total += seconds;

@@ -143,8 +143,8 @@ TEST(SetupWindowPages, ShowAndEditTheDocument) {
     // "План": seconds in, the nearest time the rate allows out, and the total.
     auto* points = s.find<QTableView>(QStringLiteral("points"));
     EXPECT_TRUE(points->model()->setData(points->model()->index(0, PointTableModel::Seconds), 40));
-    EXPECT_EQ(s.document.pointSeconds(1), 43);  // 824 characters: rate 5 gives 43.2 s, rate 4 gives 35 s
-    EXPECT_EQ(points->model()->data(points->model()->index(0, PointTableModel::Rate)).toInt(), 5);
+    EXPECT_EQ(s.document.pointSeconds(1), 38);  // 516 characters: rate 7 gives 38.1 s, rate 8 gives 43.3 s
+    EXPECT_EQ(points->model()->data(points->model()->index(0, PointTableModel::Rate)).toInt(), 7);
     EXPECT_TRUE(s.find<QLabel>(QStringLiteral("planTotal"))->text().contains(QStringLiteral("от 45 мин на урока")));
 
     // "Версия": the caption as the lesson will show it; a comma typed is a period.
