@@ -41,7 +41,7 @@ QVariant ProblemTableModel::headerData(int section, Qt::Orientation orientation,
     case Number: return QStringLiteral("№");
     case Title: return QStringLiteral("Задача");
     case Level: return QStringLiteral("Ниво");
-    case HintDelay: return QStringLiteral("Закъснение на упътването, с");
+    case HintDelay: return QStringLiteral("Закъснение, с");
     case Budget: return QStringLiteral("Време, с");
     case Countdown: return QStringLiteral("Отброяване");
     case HintMoment: return QStringLiteral("Упътването идва");
