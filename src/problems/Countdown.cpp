@@ -1,5 +1,6 @@
 // Each problem is worked against a countdown scaled by its level; when the
 // time runs out the answer box is locked and the solution shown or refused.
+#include <algorithm>
 #include <cmath>
 
 #include "lesson/App.h"
@@ -30,7 +31,8 @@ void Kelo_n::Timer_n_Timer() {
     }
     if (Remaining_Time > 0) {
         Remaining_Time = countdownStep(Remaining_Time);
-        Chasownik_Label(0).setCaption(decimalText(std::floor(Remaining_Time)));
+        // The last step leaves a hair below 0 for one tick: the pupil sees 0, not -1.
+        Chasownik_Label(0).setCaption(decimalText(std::max(0.0, std::floor(Remaining_Time))));
         Compute_Time(2);
         TimesStore& times = m_app.store().Kelo_Glos;
         const double hintSwitch = roundHalfEven(m_app.store().Kelo_Par.Otgowori(2).value(5));
