@@ -181,6 +181,12 @@ void ListBox::setListIndex(int row) {
     if (row >= 0 && onClick) onClick();
 }
 
+void ListBox::putBack(int row) {
+    if (row < -1 || row >= listCount() || row == m_selected) return;
+    m_selected = row;
+    changed();
+}
+
 // ---- OptionButton
 OptionButton::OptionButton(Form& form, QString name, int group)
     : Control(form, ControlKind::OptionButton, std::move(name)), m_group(group) {

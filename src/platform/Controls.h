@@ -177,6 +177,9 @@ public:
     int listIndex() const { return m_selected; }
     // A different row runs onClick before returning; the same row runs nothing.
     void setListIndex(int row);
+    // Puts back the row a declined choice left, running nothing: undoing a
+    // choice is not a new one.
+    void putBack(int row);
     std::function<void()> onClick;
     uint64_t rowsRevision() const { return m_rowsRevision; }
 

@@ -57,8 +57,9 @@ public:
     // Choosing a problem.
     QString Greska_Otgowor2(uint8_t Ot_kyde);
     void List_Un_Click_Problem();
-    int16_t Confirm_Switch();
-    void Show_Problem();
+    bool Confirm_Switch();
+    // False when the pupil declined a harder problem: nothing changed.
+    bool Show_Problem();
 
     // The countdown, hints and the author's solutions.
     void Compute_Time(uint8_t kind);
