@@ -60,6 +60,7 @@ public:
     bool Confirm_Switch();
     // False when the pupil declined a harder problem: nothing changed.
     bool Show_Problem();
+    void nameProblemBoxes();
 
     // The countdown, hints and the author's solutions.
     void Compute_Time(uint8_t kind);
@@ -67,6 +68,9 @@ public:
     void Time_Out();
     void Show_Hint();
     void Show_Solution();
+    // "Оставащо време: 4 мин. 51 с", what the countdown label is called.
+    QString spokenTimeLeft() const;
+    void updateSpokenTime();
     QString Fn_Decrypt(const QString& Tekst_za_dekodirane) const;
 
     // Pictures, the focus view and the lists of all problems.

@@ -98,7 +98,17 @@ bool Kelo_n::Show_Problem() {
     for (int i = first; i <= past - 1; ++i) condition += QStringLiteral("\r\n") + Fn_Decrypt(rows.row(i));
     Text_Un(2).setText(condition);
     Text_Un(0).setText(List_Un(3).list(a));
+    nameProblemBoxes();
     return true;
+}
+
+// The boxes of the problem shown say whose they are.
+void Kelo_n::nameProblemBoxes() {
+    const QString of = Current_Problem > 0 ? QStringLiteral(" на задача %1").arg(Current_Problem) : QString();
+    Text_Un(0).setSpokenName(QStringLiteral("Отговор") + of);
+    Text_Un(2).setSpokenName(QStringLiteral("Условие") + of);
+    Text_Un(3).setSpokenName(QStringLiteral("Авторско решение") + of);
+    updateSpokenTime();
 }
 
 }  // namespace setor

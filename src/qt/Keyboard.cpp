@@ -19,6 +19,9 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        // A disabled item stays on the keyboard's way, and a screen reader
+        // says it is unavailable, instead of skipping it unheard.
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
