@@ -3,11 +3,15 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "qt/Widgets.h"
+
 namespace setor {
 
 namespace {
 
-// Out of sight under the window's own widgets, never taking the mouse or the keyboard.
+// Out of sight under the window's own widgets, never taking the mouse or
+// the keyboard. It goes with its window, so that the window shown again
+// does not show it again: that would say the last announcement once more.
 class Notice : public QWidget {
 public:
     explicit Notice(QWidget* window) : QWidget(window) {
@@ -16,6 +20,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
         lower();
+        new EventHook(window, [this](QEvent* e) {
+            if (e->type() == QEvent::Hide) hide();
+        });
     }
 };
 

@@ -1,5 +1,6 @@
 #include "qt/Widgets.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -175,6 +176,20 @@ void ListWidget::focusInEvent(QFocusEvent* e) {
     if (selectedItems().isEmpty() && currentIndex().isValid()) {
         const QSignalBlocker quiet(this);
         selectionModel()->clearCurrentIndex();
+    }
+    // Qt names only the list when it gets the keyboard; a screen reader then
+    // hears which row the cursor is on, as when the cursor moves. After the
+    // list's own news, which Qt gives once this returns.
+    if (currentIndex().isValid() && QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!hasFocus() || !currentIndex().isValid()) return;
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(currentIndex().row());
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
     }
 }
 

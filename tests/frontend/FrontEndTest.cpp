@@ -478,11 +478,15 @@ TEST_F(FrontEnd, AnnouncementsReachAScreenReaderAsANotification) {
     QCoreApplication::processEvents();
     EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Остава една минута."));
     EXPECT_EQ(shown, 1);
-    // A hidden window says nothing.
+    // A hidden window says nothing, and shown again it does not repeat itself.
     form->hide();
     form->announce(QStringLiteral("Остават 10 секунди."));
     QCoreApplication::processEvents();
     EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Остава една минута."));
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(FrontEnd, ListHandlerMayRefillItsOwnList) {

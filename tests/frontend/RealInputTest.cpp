@@ -341,14 +341,19 @@ TEST(RealInput, F10AndAltTakeTheKeyboardToTheMenuBar) {
         QApplication::processEvents();
         EXPECT_FALSE(bar->hasFocus());
     }
-    // Right to "Задачи/Речник" and Enter opens the problems window.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-    for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(bar->activeAction(), l.ui.action(*k.mnu_Wyprosi));
-    QTest::keyClick(bar, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_TRUE(l.app.kelo_n().visible());
-    EXPECT_FALSE(k.visible());
+    // Right to "Задачи/Речник": disabled, the walk still stops there, and
+    // Enter does nothing; enabled, Enter opens the problems window.
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        k.mnu_Wyprosi->setEnabled(enabled);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(bar->activeAction(), l.ui.action(*k.mnu_Wyprosi));
+        QTest::keyClick(bar, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(l.app.kelo_n().visible(), enabled);
+        EXPECT_EQ(k.visible(), !enabled);
+    }
 }
 
 TEST(RealInput, MessageBoxKeysAndQtTextsAreBulgarian) {
