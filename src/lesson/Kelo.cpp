@@ -46,6 +46,9 @@ Kelo::Kelo(App& app) : Form(app, QStringLiteral("Kelo")), m_app(app) {
     // Read and copied by hand, never written: the keyboard moves through it.
     Text_U(1).setLocked(true);
     Text_U(1).setSpokenName(QStringLiteral("Текст на точката"));
+    // "Фокус" is a menu, not the button the tooltip calls it.
+    Text_U(1).setSpokenDescription(QStringLiteral(
+        "Имате ограничено време да запишете темата и плана на урока! Менюто „Фокус“ показва текста в едър шрифт."));
     Text_U(1).setText(QStringLiteral("Съдържание на избраната точка/подточка от урока\r\n"));
     place(Text_U(2), 120, 7600, 1000, 300).setVisible(false);
     Text_U(2).setMultiLine(true);

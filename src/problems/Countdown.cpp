@@ -42,8 +42,11 @@ void Kelo_n::Timer_n_Timer() {
         Remaining_Time = countdownStep(Remaining_Time);
         // The last step leaves a hair below 0 for one tick: the pupil sees 0, not -1.
         const double now = std::max(0.0, std::floor(Remaining_Time));
-        Chasownik_Label(0).setCaption(decimalText(now));
-        updateSpokenTime();
+        const QString shown = decimalText(now);
+        if (shown != Chasownik_Label(0).caption()) {
+            Chasownik_Label(0).setCaption(shown);
+            updateSpokenTime();
+        }
         // Heard, not watched: the last minute and the last ten seconds, once each.
         if (before > 60 && now <= 60) announce(QStringLiteral("Остава една минута."));
         else if (before > 10 && now <= 10) announce(QStringLiteral("Остават 10 секунди."));

@@ -52,7 +52,7 @@ TEST(LessonWindow, WidgetsShowWhatTheModelHolds) {
     EXPECT_TRUE(plan->isEnabled());
     auto* main = l.widget<QPlainTextEdit>(k.Text_U(1));
     EXPECT_EQ(main->toPlainText(), QStringLiteral("Съдържание на избраната точка/подточка от урока\n"));
-    EXPECT_EQ(main->accessibleDescription(), k.Text_U(1).toolTip().trimmed());
+    EXPECT_EQ(main->accessibleDescription(), k.Text_U(1).spokenDescription());
     EXPECT_EQ(main->accessibleName(), QStringLiteral("Текст на точката"));
     // The menu bar, left to right, enabled as the switches say.
     auto* bar = window->findChild<QMenuBar*>();

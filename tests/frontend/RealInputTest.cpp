@@ -225,7 +225,8 @@ TEST(RealInput, EveryControlSpeaksAsAPersonSeesIt) {
         {&k.Text_U(0), QStringLiteral("Тема"), QAccessible::EditableText, QStringLiteral("Тема на урока")},
         {&k.List_Ur(0), QStringLiteral("План"), QAccessible::List, QString()},
         {&k.Text_U(1), QStringLiteral("Текст на точката"), QAccessible::EditableText,
-         QStringLiteral("Имате ограничено време да запишете темата и плана на урока! Използвайте бутон \"Фокус\"")},
+         QStringLiteral("Имате ограничено време да запишете темата и плана на урока! Менюто „Фокус“ показва текста в "
+                        "едър шрифт.")},
         {&k.Picture_Ur(0), QStringLiteral("Илюстрация към точката: ") + startPicture, QAccessible::Graphic, enlarge},
         {&k.Label_U(0), QStringLiteral("План"), QAccessible::StaticText,
          QStringLiteral("Планът на урока, трябва да бъде записан.")},
