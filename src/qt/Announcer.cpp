@@ -1,6 +1,7 @@
 #include "qt/Announcer.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include "qt/Widgets.h"
@@ -20,8 +21,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
         lower();
-        new EventHook(window, [this](QEvent* e) {
-            if (e->type() == QEvent::Hide) hide();
+        new EventHook(window, [notice = QPointer<Notice>(this)](QEvent* e) {
+            if (e->type() == QEvent::Hide && notice) notice->hide();
         });
     }
 };
