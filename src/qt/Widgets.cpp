@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
 
@@ -107,6 +108,10 @@ FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent) {
 void FocusFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFocusFrame(p, rect());
+    // The cursor row, whether chosen or not: the selection's colours alone
+    // would not show where the arrows have gone.
+    const QRect row = cursorRow ? cursorRow() : QRect();
+    if (row.isValid()) drawFocusFrame(p, row.intersected(rect()));
 }
 
 namespace {
@@ -126,6 +131,8 @@ ListWidget::ListWidget(QWidget* parent) : QListWidget(parent), m_frame(new Focus
     new EventHook(viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::Resize || e->type() == QEvent::Move) m_frame->setGeometry(viewport()->geometry());
     });
+    m_frame->cursorRow = [this] { return currentIndex().isValid() ? visualRect(currentIndex()) : QRect(); };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frame, [this] { m_frame->update(); });
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = selectedItems();
@@ -191,6 +198,11 @@ void ListWidget::focusInEvent(QFocusEvent* e) {
             },
             Qt::QueuedConnection);
     }
+}
+
+void ListWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    m_frame->update();
 }
 
 // The classic list box chooses with the primary button only.

@@ -66,10 +66,13 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 };
 
-// The two-tone frame a focused list wears, laid over its rows.
+// The two-tone frame a focused list wears, laid over its rows, with the
+// row under the keyboard's cursor framed the same way.
 class FocusFrame : public QWidget {
 public:
     explicit FocusFrame(QWidget* parent);
+    // The cursor's row in the frame's coordinates; empty when there is none.
+    std::function<QRect()> cursorRow;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -99,6 +102,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     FocusFrame* m_frame;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -421,6 +422,16 @@ TEST_F(FrontEnd, TheControlWithTheKeyboardWearsAFrameOnAnyColours) {
     QCoreApplication::processEvents();
     ASSERT_LT(list->viewport()->width(), wide);
     expectFramed(list);
+    // The row under the keyboard's cursor wears the frame too, where the
+    // list has scrolled to show it.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_End);
+    QCoreApplication::processEvents();
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    const QRect row = list->visualRect(list->currentIndex()).translated(list->viewport()->pos());
+    const QImage shown = list->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(row.center().x(), row.top() + 1), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(row.center().x(), row.top() + 2), QColor(Qt::white));
     EXPECT_EQ(form->listClicks, 0);
 }
 
