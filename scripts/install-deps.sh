@@ -6,6 +6,7 @@
 #   scripts/install-deps.sh              ./run.sh
 #   scripts/install-deps.sh --package    scripts/package.sh
 #   scripts/install-deps.sh --tests      ./test.sh
+#   scripts/install-deps.sh --windows    scripts/build-windows.sh
 set -euo pipefail
 
 # Building and running.
@@ -17,6 +18,13 @@ packages=(
 
 # Building the Debian package.
 package_packages=(dpkg-dev)
+
+# Cross-building for Windows and testing it under Wine.
+windows_packages=(
+  dpkg-dev ninja-build qt6-base-dev-tools qt6-translations-l10n
+  g++-mingw-w64-x86-64-posix mingw-w64-tools
+  wine64 wixl msitools zip
+)
 
 # The tests, the package's checks among them.
 test_packages=(
@@ -31,7 +39,8 @@ case "${1:-}" in
   "") ;;
   --package) packages+=("${package_packages[@]}") ;;
   --tests) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [--package | --tests]" >&2; exit 2 ;;
+  --windows) packages+=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 [--package | --tests | --windows]" >&2; exit 2 ;;
 esac
 [ "${SETOR_WITH_CLANG:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 
