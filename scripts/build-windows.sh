@@ -27,7 +27,9 @@ build_qt() {
   [ -f "$qt/.complete" ] && [ "$(cat "$qt/.complete")" = "$qt_version" ] && return 0
   local src="$cache/src"
   mkdir -p "$src"
-  if [ ! -d "$src/qt6-base-$qt_upstream" ]; then
+  # dpkg-source unpacks into qt6-base-UPSTREAM+dfsg.
+  local tree="$src/qt6-base-${qt_version%-*}"
+  if [ ! -d "$tree" ]; then
     # apt-get source needs a deb-src entry for the suite the binaries came from.
     if ! apt-get source --print-uris "qt6-base=$qt_version" >/dev/null 2>&1; then
       printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\nTypes: deb-src\nURIs: http://deb.debian.org/debian-security\nSuites: bookworm-security\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
@@ -40,7 +42,7 @@ build_qt() {
   # Only what the lesson uses: Core, Gui, Widgets, the windows platform
   # plugin with UI Automation, JPEG and GIF, and Test for the test programs.
   # Debian's tarball lacks wintab, hence no tablet events.
-  cmake -G Ninja -S "$src/qt6-base-$qt_upstream" -B "$build" \
+  cmake -G Ninja -S "$tree" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$qt" \
     -DCMAKE_BUILD_TYPE=Release \
