@@ -10,7 +10,7 @@
 #include "SetupDocument.h"
 #include "SetupFiles.h"
 #include "SetupWindow.h"
-#include "platform/Utf8Console.h"
+#include "platform/Console.h"
 #include "qt/Keyboard.h"
 #include "qt/QtTranslation.h"
 
@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         runSetupCommand({QStringLiteral("help")}, err, err);
         return 2;
     }
+    closeOwnConsole();
     QApplication app(argc, argv);
     installBulgarianQtTexts(app);
     installMenuKeys();

@@ -1,4 +1,4 @@
-#include "platform/Utf8Console.h"
+#include "platform/Console.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -17,6 +17,13 @@ Utf8Console::Utf8Console() {
 Utf8Console::~Utf8Console() {
 #ifdef _WIN32
     if (m_previous != 0) SetConsoleOutputCP(m_previous);
+#endif
+}
+
+void closeOwnConsole() {
+#ifdef _WIN32
+    DWORD processes[2];
+    if (GetConsoleProcessList(processes, 2) == 1) FreeConsole();
 #endif
 }
 
