@@ -19,11 +19,12 @@ packages=(
 # Building the Debian package.
 package_packages=(dpkg-dev)
 
-# Cross-building for Windows and testing it under Wine.
+# Cross-building for Windows and testing it under Wine (the Wine tests also
+# need the test tools below; locales makes their Bulgarian Windows).
 windows_packages=(
   dpkg-dev ninja-build qt6-base-dev-tools qt6-translations-l10n
-  g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine64 wixl msitools zip
+  g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
+  wine64 wixl msitools zip locales
 )
 
 # The tests, the package's checks among them.

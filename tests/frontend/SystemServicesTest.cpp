@@ -298,5 +298,24 @@ TEST(DriveTypeTest, CurrentFolderGivesItsOwnDriveType) {
 }
 #endif
 
+#ifdef _WIN32
+// GetDriveTypeW for the current folder's drive: the temporary folder on a
+// fixed disk, and a folder on a drive that tests/windows/unit.sh declares to
+// Wine as a CD-ROM, told apart.
+TEST(DriveTypeTest, CurrentFolderGivesItsOwnDriveType) {
+    const QString saved = QDir::currentPath();
+    QTemporaryDir onDisk;
+    ASSERT_TRUE(onDisk.isValid());
+    ASSERT_TRUE(QDir::setCurrent(onDisk.path()));
+    const int disk = SystemDrive().currentDriveType();
+    const QString cdrom = qEnvironmentVariable("SETOR_TEST_CDROM");
+    const int cd = !cdrom.isEmpty() && QDir::setCurrent(cdrom) ? SystemDrive().currentDriveType() : -1;
+    QDir::setCurrent(saved);
+    EXPECT_EQ(disk, DriveFixed);
+    if (cdrom.isEmpty()) GTEST_SKIP() << "no folder on a CD-ROM drive named in SETOR_TEST_CDROM";
+    EXPECT_EQ(cd, DriveCdRom) << cdrom.toStdString();
+}
+#endif
+
 }  // namespace
 }  // namespace setor::test
