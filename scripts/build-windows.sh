@@ -48,14 +48,16 @@ build_qt() {
   local build="$cache/qt-build-$qt_upstream"
   # Only what the lesson uses: Core, Gui, Widgets, the windows platform
   # plugin with UI Automation, JPEG and GIF, and Test for the test programs.
-  # Debian's tarball lacks wintab, hence no tablet events.
+  # Debian's tarball lacks wintab, hence no tablet events. OpenGL goes as
+  # configure's -no-opengl does it: the feature alone would leave Windows'
+  # dynamic OpenGL on, and the platform plugin then fails to compile.
   cmake -G Ninja -S "$tree" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$qt" \
     -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DINPUT_opengl=no \
     -DFEATURE_icu=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
     -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
@@ -106,8 +108,9 @@ mkdir -p "$msi"
 (cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) \
   | sed "s|^|$stage/|" | wixl-heat --var var.Stage --directory-ref INSTALLDIR --component-group Programs \
       --win64 -p "$stage/" > "$msi/files.wxs"
-wixl -a x64 -D Version="$version.0" -D Stage="$stage" -D Icon="$build/packaging/windows/setor.ico" -D Win64=yes \
-  -o "$msi/$name.msi" "$here/packaging/windows/setor.wxs" "$msi/files.wxs"
+# wixl finds the files by paths relative to its current folder.
+(cd "$build" && wixl -a x64 -D Version="$version.0" -D Stage=stage/Setor -D Icon=packaging/windows/setor.ico -D Win64=yes \
+  -o "$msi/$name.msi" "$here/packaging/windows/setor.wxs" "$msi/files.wxs")
 printf '\r\n\r\n1251\t_ForceCodepage\r\n' > "$msi/_ForceCodepage.idt"
 queries=()
 while IFS= read -r line; do

@@ -85,7 +85,10 @@ TEST(FileErrorKinds, SystemNumbersGiveTheKind) {
         int err;
         FileErrorKind kind;
     } errnos[] = {{EACCES, FileErrorKind::NoPermission}, {EPERM, FileErrorKind::NoPermission},
-                  {ENOSPC, FileErrorKind::DiskFull},     {EDQUOT, FileErrorKind::DiskFull},
+                  {ENOSPC, FileErrorKind::DiskFull},
+#ifdef EDQUOT  // no quotas on Windows
+                  {EDQUOT, FileErrorKind::DiskFull},
+#endif
                   {EROFS, FileErrorKind::ReadOnlyMedium}, {ENOENT, FileErrorKind::FolderMissing},
                   {ENOTDIR, FileErrorKind::FolderMissing}, {EIO, FileErrorKind::Other},
                   {ENAMETOOLONG, FileErrorKind::Other},  {0, FileErrorKind::Other}};
