@@ -95,6 +95,9 @@ cmake --build "$build" -j"$jobs" --target setor setor-setup setor-launcher setor
 stage="$build/stage/Setor"
 rm -rf "$build/stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
+# Debian's MinGW runtime and a Release Qt still carry their symbols: a
+# half of the size of the folder.
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 mkdir -p "$dist"
 rm -f "$dist/$name.zip"
 (cd "$build/stage" && zip -qr -X "$dist/$name.zip" Setor)

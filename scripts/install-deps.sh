@@ -20,11 +20,12 @@ packages=(
 package_packages=(dpkg-dev)
 
 # Cross-building for Windows and testing it under Wine (the Wine tests also
-# need the test tools below; locales makes their Bulgarian Windows).
+# need the test tools below; locales and x11-xkb-utils make their Bulgarian
+# Windows and keyboard).
 windows_packages=(
   dpkg-dev ninja-build qt6-base-dev-tools qt6-translations-l10n
   g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
-  wine64 wixl msitools zip locales
+  wine64 wixl msitools zip locales x11-xkb-utils
 )
 
 # The tests, the package's checks among them.

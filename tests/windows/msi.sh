@@ -12,8 +12,8 @@
 #   The answers log and the saved solution are byte for byte what the Linux
 #   build writes for the same keys, driven the same way in this test;
 # - "msiexec /x ... /qn" removes the program and leaves the lesson folder.
-# With SETOR_SCREENSHOT set, the lesson window with a point chosen is saved
-# there as a PNG.
+# With SETOR_SCREENSHOT set, the screen with the lesson window, the classroom
+# configuration and point 1 chosen is saved there as a PNG.
 # Usage: tests/windows/msi.sh MSI LINUX_SETOR LINUX_SETUP SOURCE_DIR
 set -euo pipefail
 msi="$(realpath "$1")"
@@ -34,10 +34,6 @@ test_settings() {
 pupil_keys() {
   local folder="$1"
   keys Tab Down                 # into the plan; Down chooses point 1
-  if [ -n "${SETOR_SCREENSHOT:-}" ] && [ "$folder" != "$LESSON" ]; then
-    sleep 1
-    import -window root "$SETOR_SCREENSHOT"
-  fi
   sleep 3                       # its two seconds run out
   keys F10 Right Right Right Return   # Изход, Фокус, Цвят/шрифт, Задачи/Речник
   wait_wine_window "$PROBLEMS_WINDOW" 30 >/dev/null
@@ -45,7 +41,7 @@ pupil_keys() {
   keys Tab Tab Tab Tab Tab Tab
   xdotool type --delay 60 's += a[i][j]; // сума по реда'
   keys Return
-  xdotool type --delay 60 'Ёж, ѝ, №'
+  xdotool type --delay 60 'ѝ и № 5'   # ѝ is not in Windows-1251: "?"
   # Запис (Връщане към урока, Ниво/Вид на задачи, Фокус, Допълнително, Запис),
   # its first item "Запис условие+решение".
   keys F10 Right Right Right Right Down Return
@@ -59,6 +55,10 @@ pupil_keys() {
 }
 
 start_x
+# A Bulgarian classroom's keyboard: Latin and Bulgarian. xdotool then types
+# every character of the answer with a key of its own; a key it remaps on the
+# fly gives Qt under Wine the first character it ever gave.
+setxkbmap -layout us,bg || fail "no Bulgarian keyboard layout"
 test_settings > "$WORK/test.settings"
 mkdir -p "$WORK/default"
 "$SETUP_BIN" write "$SOURCE_DIR/config/classroom.settings" "$WORK/default/MASIVI2D.UFG" >/dev/null
@@ -105,6 +105,11 @@ id=$(wait_wine_window "$LESSON_WINDOW" 60)
 caption=$(xdotool getwindowname "$id")
 [[ "$caption" == "Сетор - урочно съдържание. Двумерни масиви в C++  Версия  1 от "* ]] || fail "caption: $caption"
 assert_file_bytes "$lesson/MASIVI2D.UFG" "$WORK/default/MASIVI2D.UFG"
+if [ -n "${SETOR_SCREENSHOT:-}" ]; then
+  keys Tab Down
+  sleep 4
+  import -window root "$SETOR_SCREENSHOT"
+fi
 keys F10 Return
 wait_wine_window "$QUESTION_WINDOW" 30 >/dev/null
 keys Tab Return
@@ -113,7 +118,8 @@ wait_wine_window_gone "$LESSON_WINDOW" 30
 # The setup shortcut opens the setup window on that folder.
 wine_start start "$(windows_path "$menu/Настройка на урока.lnk")"
 id=$(wait_wine_window "^Настройка на урока" 60)
-xdotool windowclose "$id"
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+keys alt+F4
 wait_wine_window_gone "^Настройка на урока" 30
 
 # The teacher shortens the points with the Windows setor-setup, in the

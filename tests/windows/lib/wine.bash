@@ -18,7 +18,8 @@ bulgarian_windows() {
   mkdir -p "$WORK/locale"
   localedef -i bg_BG -f UTF-8 "$WORK/locale/bg_BG.UTF-8" 2>/dev/null || fail "no Bulgarian locale could be made"
   export LOCPATH="$WORK/locale"
-  export LC_ALL=bg_BG.UTF-8
+  # The shell itself does not look in LOCPATH; the programs it starts do.
+  export LC_ALL=bg_BG.UTF-8 2>/dev/null
 }
 
 # A new Windows for this test alone. Its documents folder is a folder of the
