@@ -6,8 +6,10 @@
 //
 // The check goes the whole way of the feature: the answer typed into the
 // problems window, "Проверка" chosen, the worker thread, the result back
-// through the event loop into the message box. The two alternate, after one
-// warm-up each; prints "check_ms=.. shell_ms=.. ratio=.." from the medians.
+// through the event loop into the message box, every compile and run in its
+// sandbox; the script runs them plainly. The two alternate, after one
+// warm-up each; prints "check_ms=.. shell_ms=.. ratio=.." from the medians,
+// then "sandbox_ms=..": what the sandbox itself adds to one test run.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "platform/ProgramCheck.h"
+#include "platform/Sandbox.h"
 #include "problems/Kelo_n.h"
 #include "support/CheckedLesson.h"
 
@@ -94,9 +97,30 @@ int main(int argc, char** argv) {
             if (r >= 0) (isCheck ? checkMs : shellMs).push_back(ms);
         }
     }
+    // The sandbox's own cost per test run: a program that does nothing, run
+    // in the sandbox as a test run is, against the same program started
+    // plainly, alternating.
+    const Sandbox sandbox = test::builtSandbox();
+    SandboxCall call;
+    call.command = {QStringLiteral("/usr/bin/true")};
+    call.limits = {2, 256ll << 20, 512ll << 20, 1ll << 20, 64, 32};
+    const auto [boxed, boxedArgs] = sandboxCommand(sandbox, call);
+    std::vector<double> boxedMs, plainMs;
+    for (int r = 0; r < 15; ++r) {
+        for (const bool inBox : {true, false}) {
+            QProcess p;
+            t.start();
+            p.start(inBox ? boxed : call.command[0], inBox ? boxedArgs : QStringList{});
+            p.waitForFinished(10000);
+            (inBox ? boxedMs : plainMs).push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    }
     const double c = median(checkMs), s = median(shellMs);
     out() << "check_ms=" << QString::number(c, 'f', 1) << " shell_ms=" << QString::number(s, 'f', 1)
           << " ratio=" << QString::number(c / s, 'f', 3) << " rounds=" << rounds << " tests=" << tests.size()
           << " compiler=" << compiler << " flags=" << compilerFlags(compiler).join(u' ') << "\n";
+    out() << "sandbox_ms=" << QString::number(median(boxedMs) - median(plainMs), 'f', 1)
+          << " boxed_ms=" << QString::number(median(boxedMs), 'f', 1)
+          << " plain_ms=" << QString::number(median(plainMs), 'f', 1) << "\n";
     return 0;
 }

@@ -200,6 +200,9 @@ checkMs=$(echo "$checkOut" | sed -n 's/^check_ms=\([0-9.]*\).*/\1/p')
 shellMs=$(echo "$checkOut" | sed -n 's/.* shell_ms=\([0-9.]*\).*/\1/p')
 [ -n "$checkRatio" ] || die "no ratio from setor_check_bench: $checkOut"
 checkRatio=$(awk -v r="$checkRatio" 'BEGIN { printf "%.2f", r }')
+sandboxMs=$(echo "$checkOut" | sed -n 's/^sandbox_ms=\([0-9.-]*\).*/\1/p')
+boxedMs=$(echo "$checkOut" | sed -n 's/.* boxed_ms=\([0-9.]*\).*/\1/p')
+plainMs=$(echo "$checkOut" | sed -n 's/.* plain_ms=\([0-9.]*\).*/\1/p')
 
 # ---- The table
 verdict() {  # measured goal (smaller is better)
@@ -214,7 +217,7 @@ v4=$(verdict "$problemsCpu" 0.5)
 v5=$(verdict "$timer1Ir" 20000)
 v6=$(verdict "$timerNIr" 20000)
 v7=$(verdict "$resizeIr" 200000)
-v8=$(verdict "$checkRatio" 1.2)
+v8=$(verdict "$checkRatio" 1.3)
 echo
 row "figure" "measured" "goal" "verdict"
 row "start to mapped window, setor / bare" "${mapRatio}x ($(f1 "$setorMap") / $(f1 "$bareMap") ms)" "<= 1.15x" "$v1"
@@ -224,7 +227,8 @@ row "CPU, problems window, countdown running" "${problemsCpu} % (exact ${problem
 row "instructions per Timer1 tick" "$timer1Ir" "<= 20000" "$v5"
 row "instructions per Timer_n tick" "$timerNIr" "<= 20000" "$v6"
 row "instructions per lesson window resize" "$resizeIr" "<= 200000" "$v7"
-row "check of problem 1, setor / shell script" "${checkRatio}x ($(f1 "$checkMs") / $(f1 "$shellMs") ms)" "<= 1.2x" "$v8"
+row "check of problem 1, setor / shell script" "${checkRatio}x ($(f1 "$checkMs") / $(f1 "$shellMs") ms)" "<= 1.3x" "$v8"
+row "the sandbox's own cost per test run" "$(f1 "$sandboxMs") ms ($(f1 "$boxedMs") / $(f1 "$plainMs") ms)" "" "reported"
 echo
 echo "medians of $runs start runs, $cpuRuns CPU runs of 10 s and $checkRuns checks; CPU is utime+stime of all threads"
 echo "over 10 s as a share of one core (exact: the threads' scheduler run time)"

@@ -49,7 +49,7 @@ install -D -m 644 "$here/packaging/deb/copyright" "$root/usr/share/doc/setor/cop
 # Depends: the shared libraries the programs really use, found by
 # dpkg-shlibdeps, and what the lesson needs at run time without linking it.
 printf 'Source: setor\n\nPackage: setor\nArchitecture: any\n' > "$work/debian/control"
-shlibs=$(cd "$work" && dpkg-shlibdeps -O debian/setor/usr/bin/* | sed -n 's/^shlibs:Depends=//p')
+shlibs=$(cd "$work" && dpkg-shlibdeps -O debian/setor/usr/bin/* debian/setor/usr/libexec/setor/* | sed -n 's/^shlibs:Depends=//p')
 [ -n "$shlibs" ] || { echo "dpkg-shlibdeps found no libraries" >&2; exit 1; }
 
 sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@DEPENDS@/$shlibs/" \

@@ -1,15 +1,17 @@
 #include "platform/ProgramCheck.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -29,29 +31,34 @@ namespace setor {
 namespace {
 
 const QString kSourceName = QStringLiteral("reshenie.cpp");
-#ifdef Q_OS_WIN
-const QString kProgramName = QStringLiteral("reshenie.exe");
-#else
 const QString kProgramName = QStringLiteral("reshenie");
-#endif
 const QString kInputName = QStringLiteral("vhod.txt");
+const QString kLockName = QStringLiteral("lock");
+const QString kFolderPrefix = QStringLiteral("setor-check-");
+// Inside the sandbox: the compiler works in /tmp, the program lies apart.
+const QString kSourceInside = QStringLiteral("/tmp/reshenie.cpp");
+const QString kBuiltInside = QStringLiteral("/tmp/reshenie");
+const QString kProgramInside = QStringLiteral("/setor/reshenie");
 
-// The compiler may take this much memory: enough for any lesson program, and
-// a classroom machine is not driven into swapping by a template that explodes.
+// The compiler may take this much memory, all its processes together:
+// enough for any lesson program, and a classroom machine is not driven
+// into swapping by a template that explodes.
 constexpr qint64 kCompilerMemory = 1ll << 30;
 constexpr qint64 kCompilerFileSize = 64ll << 20;
+constexpr int kCompilerProcesses = 32;
 constexpr qint64 kProgramFileSize = 1ll << 20;
+constexpr int kProgramFiles = 64;
+// What the compiler says is kept up to this much, and its last line always.
+constexpr qint64 kErrorsKept = 64ll << 10;
+// Folders this young may still be getting their lock.
+constexpr qint64 kFolderGraceSeconds = 60;
+// The lesson's first screen comes before the check's preparations.
+constexpr int kSetupDelayMs = 3000;
 
 #ifdef Q_OS_UNIX
-// Runs in the child between fork and exec: async-signal-safe calls only.
-void setLimit(int resource, rlim_t soft, rlim_t hard) {
-    const rlimit l{soft, hard};
-    setrlimit(resource, &l);
-}
-
-// Every descriptor above 2 closes when the program starts. Marking them
-// rather than closing them keeps the descriptor through which the process
-// launcher reports a failed start.
+// Every descriptor above 2 closes when bwrap starts. Marking them rather
+// than closing them keeps the descriptor through which the process launcher
+// reports a failed start.
 void closeInheritedFilesOnExec() {
 #if defined(Q_OS_LINUX) && defined(__NR_close_range) && defined(CLOSE_RANGE_CLOEXEC)
     if (syscall(__NR_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) == 0) return;
@@ -63,37 +70,45 @@ void closeInheritedFilesOnExec() {
 }
 #endif
 
-struct ChildLimits {
-    int cpuSeconds = 0;  // 0: none
-    qint64 memoryBytes = 0;
-    qint64 fileBytes = 0;
-};
-
-// The process starts from an argument list, in its own process group so
-// that whatever it starts can be stopped with it, with no core dump.
-void contain(QProcess& process, const ChildLimits& limits) {
+// bwrap (or systemd-run, which becomes bwrap) in its own process group,
+// without core dumps, and gone with the lesson: the sandbox goes with
+// bwrap. Runs between fork and exec.
+void contain(QProcess& process) {
 #ifdef Q_OS_UNIX
-    process.setChildProcessModifier([limits] {
+    process.setChildProcessModifier([] {
         setpgid(0, 0);
 #ifdef Q_OS_LINUX
-        // Should the lesson itself be killed, the child goes with it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
 #endif
-        setLimit(RLIMIT_CORE, 0, 0);
-        if (limits.cpuSeconds > 0) setLimit(RLIMIT_CPU, rlim_t(limits.cpuSeconds), rlim_t(limits.cpuSeconds + 1));
-        if (limits.memoryBytes > 0) setLimit(RLIMIT_AS, rlim_t(limits.memoryBytes), rlim_t(limits.memoryBytes));
-        if (limits.fileBytes > 0) setLimit(RLIMIT_FSIZE, rlim_t(limits.fileBytes), rlim_t(limits.fileBytes));
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
         closeInheritedFilesOnExec();
     });
 #else
     Q_UNUSED(process);
-    Q_UNUSED(limits);
 #endif
 }
 
-// Stops the process and everything it started in its group, also after the
-// process itself has ended. pid is the process's, taken when it started.
+#ifdef Q_OS_LINUX
+// The sandbox's first process, a child of bwrap: killed from outside, it
+// takes everything in the sandbox with it.
+void killChildren(qint64 pid) {
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!children.open(QIODevice::ReadOnly)) return;
+    for (const QByteArray& child : children.readAll().split(' '))
+        if (const qint64 c = child.trimmed().toLongLong(); c > 0) ::kill(pid_t(c), SIGKILL);
+}
+#endif
+
+// Stops the sandbox and bwrap, also after bwrap itself has ended. bwrap
+// ends once everything in the sandbox has gone.
 void stopAll(QProcess& process, qint64 pid) {
+#ifdef Q_OS_LINUX
+    if (pid > 0 && process.state() != QProcess::NotRunning) {
+        killChildren(pid);
+        process.waitForFinished(2000);
+    }
+#endif
 #ifdef Q_OS_UNIX
     if (pid > 0) ::kill(-pid_t(pid), SIGKILL);
 #else
@@ -107,18 +122,30 @@ void stopAll(QProcess& process, qint64 pid) {
 
 struct Watched {
     QByteArray output;
+    QByteArray errors;
     bool late = false;
     bool tooMuch = false;
     bool cancelled = false;
 };
 
+// Standard error is kept from its start and, past the limit, its end: the
+// helper's last line is always there.
+void keepErrors(QByteArray& kept, const QByteArray& more) {
+    kept += more;
+    if (kept.size() > 2 * kErrorsKept) kept = kept.left(kErrorsKept) + "\n" + kept.right(kErrorsKept / 16);
+}
+
 // Reads the process's output until it ends, passes the output limit, runs
-// out of time or the check is cancelled; then stops it and its group.
+// out of time or the check is cancelled; then stops it.
 Watched watch(QProcess& process, int wallMs, qint64 outputBytes, const std::atomic<bool>* cancelled) {
     Watched w;
     const qint64 pid = process.processId();
     QElapsedTimer clock;
     clock.start();
+    auto readAll = [&] {
+        w.output += process.readAllStandardOutput();
+        keepErrors(w.errors, process.readAllStandardError());
+    };
     while (process.state() != QProcess::NotRunning) {
         if (cancelled && cancelled->load()) {
             w.cancelled = true;
@@ -132,14 +159,14 @@ Watched watch(QProcess& process, int wallMs, qint64 outputBytes, const std::atom
         const int slice = int(std::min<qint64>(left, 50));
         if (!process.waitForReadyRead(slice) && process.state() != QProcess::NotRunning)
             process.waitForFinished(slice);  // output closed, still running
-        w.output += process.readAllStandardOutput();
+        readAll();
         if (w.output.size() > outputBytes) {
             w.tooMuch = true;
             break;
         }
     }
     stopAll(process, pid);
-    w.output += process.readAllStandardOutput();
+    readAll();
     if (w.output.size() > outputBytes) {
         w.tooMuch = true;
         w.output.truncate(int(outputBytes));
@@ -158,104 +185,126 @@ void makeRemovable(const QString& path) {
     }
 }
 
+void removeFolder(const QString& path) {
+    makeRemovable(path);
+    QDir(path).removeRecursively();
+}
+
+// The lesson's private folder of one check: the source, the built program
+// and the input. Its lock says the lesson is still using it.
 class WorkFolder {
 public:
-    WorkFolder() : m_dir(QDir(QDir::tempPath()).filePath(QStringLiteral("setor-check-XXXXXX"))) {
+    WorkFolder()
+        : m_dir(QDir(QDir::tempPath()).filePath(kFolderPrefix + QStringLiteral("XXXXXX"))),
+          m_lock(m_dir.filePath(kLockName)) {
         m_dir.setAutoRemove(false);
+        m_lock.setStaleLockTime(0);
+        m_locked = m_dir.isValid() && m_lock.tryLock(0);
     }
     ~WorkFolder() {
         if (!m_dir.isValid()) return;
-        makeRemovable(m_dir.path());
-        m_dir.remove();
+        m_lock.unlock();
+        removeFolder(m_dir.path());
     }
-    bool valid() const { return m_dir.isValid(); }
+    bool valid() const { return m_locked; }
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString path() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
+    QLockFile m_lock;
+    bool m_locked = false;
 };
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions) {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.setPermissions(permissions) &&
+           f.write(bytes) == bytes.size() && f.flush();
 }
 
-// What the compiler needs to find its own parts, and nothing else.
-QProcessEnvironment compilerEnvironment(const QString& folder) {
-    const QProcessEnvironment parent = QProcessEnvironment::systemEnvironment();
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("PATH"), parent.value(QStringLiteral("PATH")));
-#ifdef Q_OS_WIN
-    env.insert(QStringLiteral("SystemRoot"), parent.value(QStringLiteral("SystemRoot")));
-    env.insert(QStringLiteral("TEMP"), QDir::toNativeSeparators(folder));
-    env.insert(QStringLiteral("TMP"), QDir::toNativeSeparators(folder));
-#else
-    env.insert(QStringLiteral("TMPDIR"), folder);
-    // Plain messages: no translated quotes, no colours.
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-#endif
-    return env;
+// Starts one call of the sandbox.
+bool startIn(QProcess& process, const Sandbox& sandbox, const SandboxCall& call, int ms) {
+    contain(process);
+    const auto [program, arguments] = sandboxCommand(sandbox, call);
+    process.start(program, arguments);
+    return process.waitForStarted(ms);
 }
 
-ProgramCheckResult compile(const QString& compiler, const WorkFolder& folder, const CheckLimits& limits,
-                           const std::atomic<bool>* cancelled) {
+ProgramCheckResult compile(const Sandbox& sandbox, const QString& compiler, const WorkFolder& folder,
+                           const CheckLimits& limits, const std::atomic<bool>* cancelled) {
     ProgramCheckResult result;
+    SandboxCall call;
+    call.streams = SandboxCall::Compiler;
+    call.send = kBuiltInside;
+    call.files = {{folder.path(kSourceName), kSourceInside}};
+    call.limits.memoryBytes = kCompilerMemory;
+    call.limits.totalMemoryBytes = kCompilerMemory;
+    call.limits.fileBytes = kCompilerFileSize;
+    call.limits.processes = kCompilerProcesses;
+    call.command = QStringList{compiler} + compilerFlags(compiler) << QStringLiteral("-o") << kProgramName << kSourceName;
     QProcess cc;
-    cc.setWorkingDirectory(folder.path());
-    cc.setProcessEnvironment(compilerEnvironment(folder.path()));
-    cc.setProcessChannelMode(QProcess::MergedChannels);
     cc.setStandardInputFile(QProcess::nullDevice());
-    contain(cc, {0, kCompilerMemory, kCompilerFileSize});
-    cc.start(compiler, compilerFlags(compiler) << QStringLiteral("-o") << kProgramName << kSourceName);
-    if (!cc.waitForStarted(limits.compileMs)) {
-        result.build = BuildEnd::NoCompiler;
+    if (!startIn(cc, sandbox, call, limits.compileMs)) {
+        result.build = BuildEnd::NoSandbox;
         return result;
     }
-    const Watched w = watch(cc, limits.compileMs, limits.outputBytes, cancelled);
-    result.compilerOutput = QString::fromUtf8(w.output);
+    const Watched w = watch(cc, limits.compileMs, kCompilerFileSize, cancelled);
+    const SandboxEnd end = sandboxEnd(w.errors);
+    result.compilerOutput = QString::fromUtf8(withoutSandboxEnd(w.errors));
     if (w.late) result.build = BuildEnd::TimedOut;
-    else if (w.cancelled || cc.exitStatus() != QProcess::NormalExit || cc.exitCode() != 0 ||
-             !QFileInfo::exists(folder.path(kProgramName)))
+    else if (end.kind == SandboxEnd::None && !w.cancelled) result.build = BuildEnd::NoSandbox;
+    else if (end.kind == SandboxEnd::Failed && end.reason.startsWith(compiler)) result.build = BuildEnd::NoCompiler;
+    else if (w.cancelled || w.tooMuch || end.kind != SandboxEnd::Exited || end.value != 0 || w.output.isEmpty())
         result.build = BuildEnd::Failed;
+    else if (!writeFile(folder.path(kProgramName), w.output, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        result.build = BuildEnd::NoWorkFolder;
     return result;
 }
 
 // Runs the built program on one input. When it cannot, failure says why.
-ProgramRun run(const WorkFolder& folder, const QByteArray& input, const CheckLimits& limits,
+ProgramRun run(const Sandbox& sandbox, const WorkFolder& folder, const QByteArray& input, const CheckLimits& limits,
                const std::atomic<bool>* cancelled, BuildEnd* failure) {
     ProgramRun r;
-    if (!writeFile(folder.path(kInputName), input)) {
+    if (!writeFile(folder.path(kInputName), input, QFile::ReadOwner | QFile::WriteOwner)) {
         *failure = BuildEnd::NoWorkFolder;
         return r;
     }
+    SandboxCall call;
+    call.files = {{folder.path(kProgramName), kProgramInside}};
+    call.limits = {limits.cpuSeconds, limits.memoryBytes, limits.totalMemoryBytes, kProgramFileSize, kProgramFiles,
+                   limits.processes};
+    call.command = {kProgramInside};
     QProcess p;
-    p.setWorkingDirectory(folder.path());
-    p.setProcessEnvironment(QProcessEnvironment());  // nothing inherited
     p.setStandardInputFile(folder.path(kInputName));
-    p.setStandardErrorFile(QProcess::nullDevice());
-    contain(p, {limits.cpuSeconds, limits.memoryBytes, kProgramFileSize});
-    p.start(folder.path(kProgramName), {});
-    if (!p.waitForStarted(limits.wallMs)) {
-        *failure = BuildEnd::CannotRun;
+    if (!startIn(p, sandbox, call, limits.wallMs)) {
+        *failure = BuildEnd::NoSandbox;
         return r;
     }
     const Watched w = watch(p, limits.wallMs, limits.outputBytes, cancelled);
+    const SandboxEnd end = sandboxEnd(w.errors);
     r.output = w.output;
-    r.exitCode = p.exitCode();
     if (w.late) {
         r.end = RunEnd::TimedOut;
     } else if (w.tooMuch) {
         r.end = RunEnd::OutputLimit;
     } else if (w.cancelled) {
         r.end = RunEnd::Crashed;
-    } else if (p.exitStatus() == QProcess::CrashExit) {
+    } else {
+        switch (end.kind) {
+        case SandboxEnd::Exited: r.exitCode = end.value; break;
 #ifdef Q_OS_UNIX
-        // The processor-time limit sends SIGXCPU, and SIGKILL past its hard value.
-        r.end = (r.exitCode == SIGXCPU || r.exitCode == SIGKILL) ? RunEnd::TimedOut : RunEnd::Crashed;
-#else
-        r.end = RunEnd::Crashed;
+        case SandboxEnd::Signal:
+            // The processor-time limit sends SIGXCPU, and SIGKILL past its hard value.
+            r.end = (end.value == SIGXCPU || end.value == SIGKILL) ? RunEnd::TimedOut : RunEnd::Crashed;
+            break;
 #endif
+        case SandboxEnd::Failed: *failure = BuildEnd::CannotRun; break;
+        case SandboxEnd::None:
+            // The sandbox never came up, or went down with no word.
+            if (w.errors.startsWith("bwrap:")) *failure = BuildEnd::NoSandbox;
+            r.end = RunEnd::Crashed;
+            break;
+        default: r.end = RunEnd::Crashed; break;
+        }
     }
     return r;
 }
@@ -266,7 +315,7 @@ QStringList compilerFlags(const QString& compiler) {
     // -O2 as contest judges use it: a pupil's correct program is not failed
     // for being slow unoptimised. -w and no source excerpts: the pupil is
     // told the errors themselves, in a message box without a fixed-width
-    // font. -pipe keeps the compiler's own temporary files out of the folder.
+    // font. -pipe keeps the compiler's own temporary files out of the tmpfs.
     const bool clang = QFileInfo(compiler).fileName().contains(QLatin1String("clang"));
     return {QStringLiteral("-std=c++17"), QStringLiteral("-O2"), QStringLiteral("-w"),
             clang ? QStringLiteral("-fno-caret-diagnostics") : QStringLiteral("-fno-diagnostics-show-caret"),
@@ -274,39 +323,42 @@ QStringList compilerFlags(const QString& compiler) {
 }
 
 QString findCompiler() {
-#ifdef Q_OS_WIN
-    const QDir beside(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {QStringLiteral("mingw64/bin/g++.exe"), QStringLiteral("mingw32/bin/g++.exe"),
-                                     QStringLiteral("g++.exe")})
-        if (QFileInfo(beside.filePath(candidate)).isExecutable()) return beside.filePath(candidate);
-#endif
     for (const QString& name : {QStringLiteral("g++"), QStringLiteral("clang++")}) {
         const QString path = QStandardPaths::findExecutable(name);
-        if (!path.isEmpty()) return path;
+        if (path.isEmpty()) continue;
+#ifdef Q_OS_LINUX
+        if (!QFileInfo(path).canonicalFilePath().startsWith(QStringLiteral("/usr/"))) continue;
+#endif
+        return path;
     }
     return QString();
 }
 
-ProgramCheckResult checkProgram(const QString& compiler, const QString& source, const std::vector<QByteArray>& inputs,
-                                const CheckLimits& limits, const std::atomic<bool>* cancelled) {
+ProgramCheckResult checkProgram(const Sandbox& sandbox, const QString& compiler, const QString& source,
+                                const std::vector<QByteArray>& inputs, const CheckLimits& limits,
+                                const std::atomic<bool>* cancelled) {
     ProgramCheckResult result;
     if (compiler.isEmpty()) {
         result.build = BuildEnd::NoCompiler;
         return result;
     }
+    if (sandbox.bwrap.isEmpty() || sandbox.helper.isEmpty()) {
+        result.build = BuildEnd::NoSandbox;
+        return result;
+    }
     const WorkFolder folder;
     QString text = source;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!folder.valid() || !writeFile(folder.path(kSourceName), text.toUtf8())) {
+    if (!folder.valid() || !writeFile(folder.path(kSourceName), text.toUtf8(), QFile::ReadOwner | QFile::WriteOwner)) {
         result.build = BuildEnd::NoWorkFolder;
         return result;
     }
-    result = compile(compiler, folder, limits, cancelled);
+    result = compile(sandbox, compiler, folder, limits, cancelled);
     if (result.build != BuildEnd::Built) return result;
     for (const QByteArray& input : inputs) {
         if (cancelled && cancelled->load()) break;
         BuildEnd failure = BuildEnd::Built;
-        result.runs.push_back(run(folder, input, limits, cancelled, &failure));
+        result.runs.push_back(run(sandbox, folder, input, limits, cancelled, &failure));
         if (failure != BuildEnd::Built) {
             result.build = failure;
             result.runs.clear();
@@ -316,22 +368,70 @@ ProgramCheckResult checkProgram(const QString& compiler, const QString& source, 
     return result;
 }
 
+void removeLeftoverCheckFolders() {
+    const QDir temp(QDir::tempPath());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& dir : temp.entryInfoList({kFolderPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (dir.isSymLink()) continue;
+#ifdef Q_OS_UNIX
+        if (dir.ownerId() != getuid()) continue;
+#endif
+        const QString lockPath = QDir(dir.filePath()).filePath(kLockName);
+        if (!QFileInfo::exists(lockPath) && dir.lastModified().secsTo(now) < kFolderGraceSeconds) continue;
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0)) continue;  // its lesson is still there
+        removeFolder(dir.filePath());
+    }
+}
+
+SystemProgramCheck::SystemProgramCheck() {
+    QTimer::singleShot(kSetupDelayMs, &m_receiver, [this] { startSetup(); });
+}
+
+SystemProgramCheck::SystemProgramCheck(const Sandbox& sandbox) : m_givenSandbox(sandbox) {
+    QTimer::singleShot(kSetupDelayMs, &m_receiver, [this] { startSetup(); });
+}
+
 SystemProgramCheck::~SystemProgramCheck() {
     m_cancelled = true;
     if (m_worker.joinable()) m_worker.join();
+    if (m_pending.valid()) m_pending.wait();
 }
 
-QString SystemProgramCheck::compiler() {
-    if (!m_compiler) m_compiler = findCompiler();
-    return *m_compiler;
+void SystemProgramCheck::startSetup() {
+    if (m_setup || m_pending.valid()) return;
+    m_pending = std::async(std::launch::async, [given = m_givenSandbox] {
+        removeLeftoverCheckFolders();
+        Setup s;
+        s.sandbox = given ? *given : findSandbox();
+        s.state = probeSandbox(s.sandbox);
+        s.compiler = findCompiler();
+        return s;
+    });
 }
+
+const SystemProgramCheck::Setup& SystemProgramCheck::setup() {
+    if (!m_setup) {
+        startSetup();
+        m_setup = m_pending.get();
+    }
+    return *m_setup;
+}
+
+QString SystemProgramCheck::compiler() { return setup().compiler; }
+
+SandboxState SystemProgramCheck::sandbox() { return setup().state; }
 
 void SystemProgramCheck::check(const QString& source, const std::vector<QByteArray>& inputs,
                                std::function<void(const ProgramCheckResult&)> finished) {
     // The previous check has handed its result back: its thread is ending.
     if (m_worker.joinable()) m_worker.join();
-    m_worker = std::thread([this, compiler = compiler(), source, inputs, finished = std::move(finished)] {
-        const ProgramCheckResult result = checkProgram(compiler, source, inputs, {}, &m_cancelled);
+    const Setup& s = setup();
+    m_worker = std::thread([this, s, source, inputs, finished = std::move(finished)] {
+        ProgramCheckResult result;
+        if (s.state == SandboxState::Ready) result = checkProgram(s.sandbox, s.compiler, source, inputs, {}, &m_cancelled);
+        else result.build = BuildEnd::NoSandbox;
         if (m_cancelled) return;
         QMetaObject::invokeMethod(
             &m_receiver, [finished, result] { finished(result); }, Qt::QueuedConnection);

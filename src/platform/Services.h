@@ -103,6 +103,7 @@ enum class BuildEnd {
     NoCompiler,    // the compiler could not be started
     NoWorkFolder,  // no private temporary folder could be made or written
     CannotRun,     // the built program could not be started
+    NoSandbox,     // the sandbox could not be made: nothing was compiled or run
 };
 
 struct ProgramCheckResult {
@@ -111,13 +112,24 @@ struct ProgramCheckResult {
     std::vector<ProgramRun> runs;  // one per input, in order, when built
 };
 
+// Whether a pupil's program can be contained on this machine.
+enum class SandboxState {
+    Ready,
+    NoBubblewrap,  // bwrap is not installed
+    NoHelper,      // setor-sandbox is not beside the program
+    Refused,       // the system does not let an ordinary user make a sandbox
+    Unsupported,   // not on this operating system
+};
+
 // Compiles a pupil's C++ program and runs it on test inputs, away from the
-// user-interface thread.
+// user-interface thread, in a sandbox.
 class ProgramCheckService {
 public:
     virtual ~ProgramCheckService() = default;
     // The compiler a check uses; empty when there is none.
     virtual QString compiler() = 0;
+    // Whether a check can be run: never without a sandbox.
+    virtual SandboxState sandbox() = 0;
     // Starts a check. finished runs once, later, on the user-interface thread
     // (a scripted service may run it before check returns).
     virtual void check(const QString& source, const std::vector<QByteArray>& inputs,

@@ -1,6 +1,7 @@
 #include "qt/Colours.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace setor {
 
@@ -43,5 +44,17 @@ QColor toQColor(Colour c, const QPalette& palette) {
 }
 
 QColor toQColor(Colour c) { return toQColor(c, QGuiApplication::palette()); }
+
+void setColours(QWidget* w, QPalette::ColorRole backRole, Colour back, QPalette::ColorRole textRole, Colour fore) {
+    const QPalette system = QGuiApplication::palette();
+    QPalette p = w->palette();
+    p.setColor(backRole, toQColor(back, system));
+    if (textRole != QPalette::NoRole) {
+        const QColor text = toQColor(fore, system);
+        p.setColor(QPalette::Active, textRole, text);
+        p.setColor(QPalette::Inactive, textRole, text);
+    }
+    w->setPalette(p);
+}
 
 }  // namespace setor

@@ -15,6 +15,8 @@
 
 #include "platform/Controls.h"
 
+class QWidget;
+
 namespace setor {
 
 // The palette colour that stands for a classic system colour index.
@@ -23,5 +25,10 @@ QColor systemQColor(int index, const QPalette& palette);
 QColor toQColor(Colour c, const QPalette& palette);
 // The same, with the application's palette.
 QColor toQColor(Colour c);
+
+// Gives a widget a background colour and, when a text role is given, a
+// text colour, as the table above sets them.
+void setColours(QWidget* w, QPalette::ColorRole backRole, Colour back, QPalette::ColorRole textRole = QPalette::NoRole,
+                Colour fore = 0);
 
 }  // namespace setor

@@ -2,6 +2,9 @@
 // the program can see of the lesson, and that nothing stays behind.
 #include <QCoreApplication>
 #include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -15,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/ProgramCheck.h"
+#include "support/CheckedLesson.h"
 #include "support/WaitFor.h"
 
 using namespace setor;
@@ -26,6 +30,7 @@ const char* const kProgram = R"(#include <cstdio>
 #include <fcntl.h>
 #include <iostream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -61,7 +66,7 @@ int main() {
     }
     if (what == "fork") {
         pid_t child = fork();
-        if (child == 0) { sleep(100); return 0; }
+        if (child == 0) { prctl(PR_SET_NAME, "setor-orphan"); sleep(100); return 0; }
         std::cout << child << "\n";
     }
     if (what == "litter") {
@@ -75,11 +80,17 @@ int main() {
 
 QStringList leftovers() { return QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
 
-// A process that is gone or only waits to be reaped.
-bool gone(pid_t pid) {
-    if (::kill(pid, 0) != 0) return true;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+// Processes on the machine that the test program's "fork" left, not yet reaped.
+int orphansRunning() {
+    int n = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray s = stat.readAll();
+            if (s.contains("(setor-orphan)") && !s.contains(") Z ")) ++n;
+        }
+    }
+    return n;
 }
 
 class RealCompiler : public ::testing::Test {
@@ -87,6 +98,8 @@ protected:
     void SetUp() override {
         compiler = findCompiler();
         if (compiler.isEmpty()) GTEST_SKIP() << "no C++ compiler on this machine";
+        sandbox = test::builtSandbox();
+        ASSERT_EQ(probeSandbox(sandbox), SandboxState::Ready) << "no sandbox on this machine";
         ASSERT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
     }
     void TearDown() override {
@@ -95,6 +108,7 @@ protected:
         }
     }
     QString compiler;
+    Sandbox sandbox;
 };
 
 }  // namespace
@@ -126,7 +140,7 @@ TEST_F(RealCompiler, EveryWayARunEndsIsTold) {
     };
     std::vector<QByteArray> inputs;
     for (const auto& c : cases) inputs.push_back(c.input);
-    const ProgramCheckResult r = checkProgram(compiler, QString::fromUtf8(kProgram), inputs);
+    const ProgramCheckResult r = checkProgram(sandbox, compiler, QString::fromUtf8(kProgram), inputs);
     ::close(open);
     ASSERT_EQ(r.build, BuildEnd::Built) << r.compilerOutput.toStdString();
     ASSERT_EQ(r.runs.size(), std::size(cases));
@@ -141,18 +155,11 @@ TEST_F(RealCompiler, EveryWayARunEndsIsTold) {
     const CheckLimits limits;
     EXPECT_EQ(r.runs[9].output.size(), limits.outputBytes);
     EXPECT_TRUE(r.runs[9].output.startsWith("0123456789abcdef\n"));
-    // No environment, standard input, output and error only, a private folder.
-    const QList<QByteArray> world = r.runs[11].output.split('\n');
-    ASSERT_GE(world.size(), 2);
-    EXPECT_EQ(world[0], "0 3");
-    EXPECT_TRUE(world[1].startsWith(QDir::tempPath().toUtf8() + "/setor-check-")) << world[1].toStdString();
+    // No environment, standard input, output and error only, the sandbox's
+    // own working folder.
+    EXPECT_EQ(r.runs[11].output, "0 3\n/tmp\n");
     // What the program started is stopped with it.
-    const pid_t child = pid_t(r.runs[12].output.trimmed().toLongLong());
-    ASSERT_GT(child, 1);
-    QElapsedTimer t;
-    t.start();
-    while (!gone(child) && t.elapsed() < 3000) QThread::msleep(20);
-    EXPECT_TRUE(gone(child));
+    EXPECT_EQ(orphansRunning(), 0);
 }
 
 // Each compiler the lesson may find takes its flags and tells the errors
@@ -162,10 +169,10 @@ TEST_F(RealCompiler, EachCompilerTellsErrorsPlainly) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (path.isEmpty()) continue;
         const ProgramCheckResult good =
-            checkProgram(path, QStringLiteral("#include <iostream>\r\nint main() { std::cout << 7; }\r\n"), {""});
+            checkProgram(sandbox, path, QStringLiteral("#include <iostream>\r\nint main() { std::cout << 7; }\r\n"), {""});
         ASSERT_EQ(good.build, BuildEnd::Built) << name << ": " << good.compilerOutput.toStdString();
         EXPECT_EQ(good.runs[0].output, "7") << name;
-        const ProgramCheckResult bad = checkProgram(path, QStringLiteral("int f() {}\r\nint main() {\r\n    x = 1;\r\n}\r\n"), {"1"});
+        const ProgramCheckResult bad = checkProgram(sandbox, path, QStringLiteral("int f() {}\r\nint main() {\r\n    x = 1;\r\n}\r\n"), {"1"});
         EXPECT_EQ(bad.build, BuildEnd::Failed) << name;
         EXPECT_TRUE(bad.runs.empty()) << name;
         const QStringList lines = bad.compilerOutput.split(u'\n', Qt::SkipEmptyParts);
@@ -181,14 +188,15 @@ TEST_F(RealCompiler, SlowCompileIsStopped) {
     quick.compileMs = 150;
     QElapsedTimer t;
     t.start();
-    const ProgramCheckResult slow = checkProgram(compiler, QString::fromUtf8(kProgram), {"sum 1 2"}, quick);
+    const ProgramCheckResult slow = checkProgram(sandbox, compiler, QString::fromUtf8(kProgram), {"sum 1 2"}, quick);
     EXPECT_EQ(slow.build, BuildEnd::TimedOut);
     EXPECT_LT(t.elapsed(), 3000);
 }
 
 TEST_F(RealCompiler, ResultComesBackOnTheCallingThreadWhileItsLoopRuns) {
-    SystemProgramCheck checker;
+    SystemProgramCheck checker(sandbox);
     ASSERT_EQ(checker.compiler(), compiler);
+    ASSERT_EQ(checker.sandbox(), SandboxState::Ready);
     bool done = false;
     QThread* thread = nullptr;
     ProgramCheckResult result;
@@ -219,7 +227,7 @@ TEST_F(RealCompiler, EndingTheLessonStopsARunningCheck) {
     bool delivered = false;
     QElapsedTimer t;
     {
-        SystemProgramCheck checker;
+        SystemProgramCheck checker(sandbox);
         checker.check(QString::fromUtf8(kProgram), {"sleep", "sleep", "sleep"}, [&](const ProgramCheckResult&) { delivered = true; });
         // Into the runs: the compiler has made the program.
         t.start();
@@ -235,4 +243,76 @@ TEST_F(RealCompiler, EndingTheLessonStopsARunningCheck) {
     EXPECT_LT(t.elapsed(), 2000);
     QCoreApplication::processEvents();
     EXPECT_FALSE(delivered);
+}
+
+// A killed lesson leaves its folder; the next removes it, and no other.
+TEST(CheckFolders, OnlyFoldersWhoseLessonIsGoneAreRemoved) {
+    const QDir temp(QDir::tempPath());
+    auto folder = [&](const char* name) {
+        temp.mkdir(QString::fromLatin1(name));
+        return temp.filePath(QString::fromLatin1(name));
+    };
+    // Its lesson died holding the lock.
+    const QString dead = folder("setor-check-dead01");
+    ASSERT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("--die-holding"), dead + QStringLiteral("/lock")}),
+              0);
+    ASSERT_TRUE(QFile::exists(dead + QStringLiteral("/lock")));
+    QFile(dead + QStringLiteral("/reshenie")).open(QIODevice::WriteOnly);
+    // Another lesson's, in use now.
+    const QString used = folder("setor-check-used01");
+    QLockFile lock(used + QStringLiteral("/lock"));
+    ASSERT_TRUE(lock.tryLock(0));
+    // Just made, its lock not yet taken; and one with no lock, long left.
+    const QString young = folder("setor-check-young1");
+    const QString old = folder("setor-check-old001");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), QStringLiteral("10 minutes ago"), old}), 0);
+    // Not a check folder of ours.
+    const QString other = folder("setor-checker");
+    ASSERT_TRUE(QFile::link(other, temp.filePath(QStringLiteral("setor-check-link01"))));
+
+    removeLeftoverCheckFolders();
+
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(used + QStringLiteral("/lock")));
+    EXPECT_TRUE(QFileInfo::exists(young));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    lock.unlock();
+    for (const QString& dir : {used, young, other}) QDir(dir).removeRecursively();
+    QFile::remove(temp.filePath(QStringLiteral("setor-check-link01")));
+}
+
+// Where a systemd user manager answers, each call runs in a scope of its
+// own with the sandbox's totals; here a stand-in for systemd-run records
+// what it was asked and starts the rest.
+TEST_F(RealCompiler, EachCallRunsInAScopeWhereSystemdTakesThem) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("calls"));
+    const QString fake = dir.filePath(QStringLiteral("systemd-run"));
+    QFile script(fake);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\nwhile [ \"$1\" != -- ]; do shift; done\nshift\nexec \"$@\"\n")
+                     .arg(log)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Sandbox scoped = sandbox;
+    scoped.systemdRun = fake;
+    const ProgramCheckResult r = checkProgram(scoped, compiler, QString::fromUtf8(kProgram), {"sum 1 2", "hello"});
+    ASSERT_EQ(r.build, BuildEnd::Built) << r.compilerOutput.toStdString();
+    ASSERT_EQ(r.runs.size(), 2u);
+    EXPECT_EQ(r.runs[0].output, "3\n");
+    QFile calls(log);
+    ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = calls.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3) << "one scope for the compiler, one for each run";
+    const CheckLimits limits;
+    for (const QByteArray& line : lines) {
+        EXPECT_TRUE(line.startsWith("--user --scope ")) << line.toStdString();
+        EXPECT_TRUE(line.contains(" -p MemorySwapMax=0 ")) << line.toStdString();
+        EXPECT_TRUE(line.contains(" -- " + sandbox.bwrap.toUtf8() + " ")) << line.toStdString();
+    }
+    EXPECT_TRUE(lines[1].contains(" -p MemoryMax=" + QByteArray::number(limits.totalMemoryBytes + kSandboxTmpfsBytes) + " "));
+    EXPECT_TRUE(lines[1].contains(" -p TasksMax=" + QByteArray::number(limits.processes + 2) + " "));
 }

@@ -11,7 +11,7 @@ glossary="$source_dir/docs/glossary.md"
 names=$(grep -rhoE '\b[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]*\b' "$source_dir/src" --include='*.h' --include='*.cpp' |
   sed -E 's/_[0-9]*$//' |                           # List_Ur_0, Label_U_: widget names of List_Ur, Label_U
   grep -E '[A-Z]|^(mnu|zap)_' |
-  grep -vE '^(m_|WA_|AA_|Key_|Format_|CE_|PE_|SH_|PM_|SE_|CC_|SC_|State_)|^[A-Z0-9_]+$' | # our members, Qt's enums, macros
+  grep -vE '^(m_|WA_|AA_|Key_|Format_|CE_|PE_|SH_|PM_|SE_|CC_|SC_|State_|Other_|Separator_)|^[A-Z0-9_]+$' | # our members, Qt's enums, macros
   sort -u)
 [ -n "$names" ] || { echo "FAIL: no names found in $source_dir/src" >&2; exit 1; }
 

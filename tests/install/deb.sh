@@ -20,7 +20,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = setor ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 depends=", $(field Depends),"
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libseccomp2 bubblewrap fonts-liberation qt6-translations-l10n; do
   [[ "$depends" == *", $needed"[,\ ]* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ "$(field Recommends)" == *g++* ]] || fail "g++ is not recommended"
@@ -31,7 +31,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
 id=bg.setor.setor
-for f in usr/bin/setor usr/bin/setor-setup usr/bin/setor-launcher; do
+for f in usr/bin/setor usr/bin/setor-setup usr/bin/setor-launcher usr/libexec/setor/setor-sandbox; do
   [ -x "$root/$f" ] || fail "$f is missing or not executable"
   # An installed program must not look for libraries in the build folder.
   if readelf -d "$root/$f" | grep -qE 'RPATH|RUNPATH'; then fail "$f carries a library path"; fi

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Компилаторът не може да бъде стартиран. Проверката не е извършена."},
         Outcome{"NoTemporaryFolder", notBuilt(BuildEnd::NoWorkFolder),
                 "Няма къде да се създаде временна папка за проверката. Проверката не е извършена."},
+        Outcome{"NoSandbox", notBuilt(BuildEnd::NoSandbox),
+                "Изолираната среда за проверка не може да бъде създадена. Проверката не е извършена."},
         Outcome{"FolderForbidsPrograms", notBuilt(BuildEnd::CannotRun),
                 "Компилираната програма не може да бъде стартирана: временната папка не позволява изпълнение на "
                 "програми. Проверката не е извършена."}),
@@ -148,6 +150,34 @@ INSTANTIATE_TEST_SUITE_P(
                         p.n().Update_Check_Menu();
                     },
                     "На този компютър няма компилатор за C++ (g++ или clang++)"},
+        Unavailable{"NoBubblewrap",
+                    [](CheckRun& p) {
+                        p.checker().sandboxState = SandboxState::NoBubblewrap;
+                        p.n().Update_Check_Menu();
+                    },
+                    "Проверката е изключена: на този компютър няма програмата bubblewrap (bwrap), в която решението "
+                    "се изпълнява изолирано"},
+        Unavailable{"NoSandboxHelper",
+                    [](CheckRun& p) {
+                        p.checker().sandboxState = SandboxState::NoHelper;
+                        p.n().Update_Check_Menu();
+                    },
+                    "Проверката е изключена: до програмата на урока липсва setor-sandbox, без която решението не може "
+                    "да се изпълни изолирано"},
+        Unavailable{"NamespacesRefused",
+                    [](CheckRun& p) {
+                        p.checker().sandboxState = SandboxState::Refused;
+                        p.n().Update_Check_Menu();
+                    },
+                    "Проверката е изключена: системата не позволява изолирана среда (user namespaces) за изпълнение на "
+                    "решението"},
+        Unavailable{"Windows",
+                    [](CheckRun& p) {
+                        p.checker().sandboxState = SandboxState::Unsupported;
+                        p.n().Update_Check_Menu();
+                    },
+                    "Проверката не е достъпна под Windows: там още няма изолирана среда, в която решението да се "
+                    "изпълни безопасно"},
         Unavailable{"NoCheckService",
                     [](CheckRun& p) {
                         p.run->app.services().programCheck = nullptr;
@@ -183,6 +213,45 @@ TEST(Checking, MenuFollowsTheChosenProblem) {
     p.boxes().setNextAnswer(MsgYes);
     p.n().List_Un(1).setListIndex(0);
     EXPECT_TRUE(p.menu().enabled());
+}
+
+// A tracing problem's answer is what the program prints: "Проверка" compares
+// the text as written, with no compiler, and never tells the right line.
+TEST(Checking, TracingAnswerIsComparedAsWrittenAndNeverGivenAway) {
+    ProblemRun p(std::vector<ProblemSpec>{{.type = "проследяване"}, {}});
+    p.run->app.problemTests().set(1, {{"", "7 2 9 4 \n4 6 9 1 \n18\n"}});
+    p.setProblemSwitch(32, 1);
+    p.run->services.programCheck.compilerPath.clear();
+    p.open();
+    Menu& menu = *p.n().mnu_Proverka;
+    ASSERT_TRUE(menu.enabled()) << "no compiler is needed to compare a written answer";
+    EXPECT_EQ(menu.toolTip(), QStringLiteral("Сравнява написания отговор с точния изход на програмата от условието"));
+    const struct {
+        const char* answer;
+        const char* report;
+    } cases[] = {
+        {"7 2 9 4\r\n4  6 9 1\r\n 18 \r\n\r\n", "Отговорът е верен: точно това извежда програмата."},
+        {"7 2 9 4\r\n4 6 1 9\r\n18", "Отговорът не е верен: ред 2 се различава от изхода на програмата."},
+        {"7 2 9 4\r\n4 6 9 1", "Отговорът не е верен: програмата извежда повече редове, а отговорът свършва на ред 2."},
+        {"7 2 9 4\r\n4 6 9 1\r\n18\r\n0", "Отговорът не е верен: в него има повече редове, отколкото програмата извежда."},
+        {" \r\n", "Полето за отговор е празно: напишете в него какво извежда програмата."},
+    };
+    for (const auto& c : cases) {
+        p.boxes().shown.clear();
+        p.n().Text_Un(0).userEdit(QString::fromUtf8(c.answer));
+        menu.click();
+        ASSERT_EQ(p.boxes().shown.size(), 1u) << c.answer;
+        EXPECT_EQ(p.boxes().shown[0].title, kTitle);
+        EXPECT_EQ(p.boxes().shown[0].text, QString::fromUtf8(c.report));
+        EXPECT_TRUE(menu.enabled());
+    }
+    EXPECT_TRUE(p.run->services.programCheck.sources.isEmpty()) << "nothing was compiled";
+
+    // Problem 2 is an ordinary problem: without a compiler it cannot be checked.
+    p.boxes().setNextAnswer(MsgYes);
+    p.n().List_Un(1).setListIndex(1);
+    EXPECT_FALSE(menu.enabled());
+    EXPECT_EQ(menu.toolTip(), QStringLiteral("На този компютър няма компилатор за C++ (g++ или clang++)"));
 }
 
 TEST(Checking, LessonGoesOnWhileACheckRunsAndATimeOutStillGetsItsResult) {
@@ -254,6 +323,23 @@ TEST(Checking, ReceivedLineIsShownSafelyAndShort) {
     const QString report = checkReport(one, built({exited(("\x1b[2J" + long80 + "\n").toUtf8().constData())}));
     EXPECT_EQ(report, QStringLiteral("Издържани тестове: 0 от 1\r\nТест 1: грешен отговор — ред 1: очаква се „ок“, получено „?[2J") +
                           long80.left(56) + QStringLiteral("…“"));
+}
+
+// However a program writes its output, each test keeps one line in the box:
+// no line or paragraph separator, no reordering or hidden character gets in.
+TEST(Checking, OutputCannotAddLinesToTheBox) {
+    const std::vector<ProblemTest> one = {{"", "ок\n"}};
+    for (const char16_t c : {u'\r', u'\x85', u'\u2028', u'\u2029', u'\u202e', u'\u2066', u'\u200b', u'\ufeff',
+                             u'\u061c'}) {
+        const QString line = QStringLiteral("1") + QChar(c) + QStringLiteral("Тест 2: верен");
+        const QString report = checkReport(one, built({exited(line.toUtf8().constData())}));
+        EXPECT_EQ(report, QStringLiteral("Издържани тестове: 0 от 1\r\nТест 1: грешен отговор — ред 1: очаква се „ок“, "
+                                         "получено „1?Тест 2: верен“"))
+            << "U+" << std::hex << int(c);
+    }
+    // A character outside the basic plane is itself, not two halves.
+    const QString report = checkReport(one, built({exited("\xf0\x9f\x99\x82\n")}));
+    EXPECT_TRUE(report.endsWith(QStringLiteral("получено „\U0001F642“"))) << report.toStdString();
 }
 
 TEST(Checking, OutputsCompareLineByLineIgnoringTrailingBlanks) {

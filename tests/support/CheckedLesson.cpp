@@ -5,6 +5,14 @@
 
 namespace setor::test {
 
+Sandbox builtSandbox() {
+    Sandbox s = findSandbox();
+    // A test run as another user gets a copy it can reach.
+    const QString copy = qEnvironmentVariable("SETOR_TEST_SANDBOX_HELPER");
+    s.helper = copy.isEmpty() ? QStringLiteral(SETOR_SANDBOX_HELPER) : copy;
+    return s;
+}
+
 CheckedLesson::CheckedLesson() : app(withRealChecker(), ContentStore::delivered(), ProblemTests::delivered()) {
     app.start();
     Kelo_n& n = app.kelo_n();

@@ -9,6 +9,9 @@
 
 namespace setor::test {
 
+// The sandbox of this build: its helper is not beside the test programs.
+Sandbox builtSandbox();
+
 struct CheckedLesson {
     CheckedLesson();
     int problems();
@@ -21,7 +24,7 @@ struct CheckedLesson {
     QString check(const QString& program);
 
     ScriptedServices services;
-    SystemProgramCheck checker;
+    SystemProgramCheck checker{builtSandbox()};
     App app;
 
 private:

@@ -74,12 +74,14 @@ public:
 class ScriptedProgramCheck : public ProgramCheckService {
 public:
     QString compiler() override { return compilerPath; }
+    SandboxState sandbox() override { return sandboxState; }
     void check(const QString& source, const std::vector<QByteArray>& inputs,
                std::function<void(const ProgramCheckResult&)> finished) override;
     // Hands the waiting check its result, as the event loop would.
     void finish(const ProgramCheckResult& result);
     bool waiting() const { return bool(m_finished); }
     QString compilerPath = QStringLiteral("/usr/bin/g++");
+    SandboxState sandboxState = SandboxState::Ready;
     std::optional<ProgramCheckResult> answer;
     QStringList sources;                          // of every check, in order
     std::vector<std::vector<QByteArray>> inputs;  // of every check, in order

@@ -675,18 +675,20 @@ QImage swapPicture(bool rows) {
 
 // Grafika_G(13): the function works on the caller's array itself.
 QImage functionPicture() {
-    QImage image = canvas(690, 430);
+    QImage image = canvas(690, 536);
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Матрица като"), QStringLiteral("параметър")});
     lines(p, QPointF(6, 60), {QStringLiteral("Функцията работи"), QStringLiteral("със самия масив,"), QStringLiteral("не с копие.")}, 15);
 
-    const QRectF funBox(182, 10, 500, 170);
-    const QRectF mainBox(6, 196, 300, 226);
+    const QRectF funBox(182, 10, 500, 150);
+    const QRectF mainBox(6, 190, 300, 226);
+    const QRectF vectorBox(6, 428, 676, 102);
     p.setPen(QPen(kFrame, 1.5));
     p.setBrush(kSoft);
     p.drawRoundedRect(funBox, 8, 8);
     p.drawRoundedRect(mainBox, 8, 8);
+    p.drawRoundedRect(vectorBox, 8, 8);
     p.setBrush(Qt::NoBrush);
     code(p, QPointF(funBox.left() + 12, funBox.top() + 8),
          {QStringLiteral("void readMatrix(int a[][MAXN], int n, int m) {"), QStringLiteral("    for (int i = 0; i < n; i++)"),
@@ -694,9 +696,7 @@ QImage functionPicture() {
           QStringLiteral("}")},
          14, kInk, 20);
     lines(p, QPointF(funBox.left() + 12, funBox.top() + 112),
-          {QStringLiteral("int a[][MAXN] е указател към ред: int (*a)[MAXN]."),
-           QStringLiteral("Брой редове в [ ] се пренебрегва; броят на стълбовете е задължителен.")},
-          14);
+          {QStringLiteral("Броят на стълбовете е задължителен, броят на редовете – не.")}, 14);
 
     code(p, QPointF(mainBox.left() + 10, mainBox.top() + 8),
          {QStringLiteral("int main() {"), QStringLiteral("    int a[MAXN][MAXN], n, m;")}, 14, kInk, 20);
@@ -706,11 +706,20 @@ QImage functionPicture() {
          {QStringLiteral("    readMatrix(a, n, m);"), QStringLiteral("}")}, 14, kInk, 20);
     arrow(p, QPointF(310, funBox.bottom() + 4), QPointF(g.right() + 10, g.top + 12), kAccent, 2.5);
 
-    lines(p, QPointF(340, 230),
+    lines(p, QPointF(340, 234),
           {QStringLiteral("a във функцията е масивът на main:"), QStringLiteral("readMatrix го попълва."),
            QStringLiteral("n и m – реално използваните"), QStringLiteral("редове и стълбове."),
-           QStringLiteral("sizeof(a) във функцията дава"), QStringLiteral("размера на указател, не на масива."),
            QStringLiteral("Само за четене: const int a[][MAXN]")},
+          15);
+
+    code(p, QPointF(vectorBox.left() + 12, vectorBox.top() + 8),
+         {QStringLiteral("int total(const vector<vector<int>>& v) {"),
+          QStringLiteral("    for (const vector<int>& row : v)"), QStringLiteral("        for (int x : row) ..."),
+          QStringLiteral("}")},
+         14, kInk, 22);
+    lines(p, QPointF(vectorBox.left() + 420, vectorBox.top() + 10),
+          {QStringLiteral("vector знае размерите си:"), QStringLiteral("v.size() – броят на редовете,"),
+           QStringLiteral("v[i].size() – елементите в ред i."), QStringLiteral("& – без копие, const – само четене.")},
           15);
     return image;
 }

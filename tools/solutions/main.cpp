@@ -9,8 +9,18 @@
 //     Beside the samples, SAMPLES_DIR/kk/wrong_K.cpp are typical wrong
 //     solutions of problem kk, each starting with a comment that names its
 //     mistake: every problem has at least one, each compiles the same way
-//     and must fail at least one sample. The example printed in the
-//     condition must be one of the samples.
+//     and must fail at least one sample. Where SAMPLES_DIR/kk/mistakes.md
+//     lists the problem's mistakes, it names every wrong_K.cpp and no other.
+//     The example printed in the condition must be one of the samples.
+//     A program printed in a condition is compiled too: in a tracing problem
+//     (kind "проследяване") it must print every sample's output, the author's
+//     solution must be the same program with comments, and the answer the
+//     solution states must be that output; in any other problem it is the
+//     program with a mistake to find, and must fail a sample.
+//
+//   setor-solutions outputs COMPILER SAMPLES_DIR WORK_DIR
+//     Writes N.out for every sample input SAMPLES_DIR/kk/N.in that has none:
+//     what the author's solution prints for it, without trailing blanks.
 //
 //   setor-solutions hidden BINARY CONTENT_DIR
 //     Checks that no row of the problem texts in CONTENT_DIR (the plain
@@ -23,12 +33,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <map>
 #include <vector>
 
 #include "data/ContentStore.h"
+#include "data/ProblemKinds.h"
 #include "data/ProblemTests.h"
 #include "problems/Checking.h"
 #include "problems/Scramble.h"
@@ -53,6 +65,48 @@ QStringList solutionRows(const ContentStore& s, int k) {
     return solution;
 }
 
+// A row of a problem as the program shows it.
+QString shownRow(const RowList& rows, int r) { return SETOR_PROBLEMS_SCRAMBLED ? unscrambleRow(rows.row(r)) : rows.row(r); }
+
+// The program printed in the condition of problem k, from its #include to
+// the closing brace of main; empty when the condition shows none.
+QStringList conditionProgram(const ContentStore& s, int k) {
+    const RowList& rows = s.Kelo_Zad.Uslowie_L(k);
+    const int first = int(s.Kelo_Zad.Redowe_L(1).value(k));
+    const int solution = int(s.Kelo_Zad.Redowe_L(2).value(k));
+    QStringList program;
+    for (int r = first; r < solution; ++r) {
+        const QString row = shownRow(rows, r);
+        if (program.isEmpty() && !row.startsWith(QLatin1String("#include"))) continue;
+        program << row;
+        if (row == QLatin1String("}")) break;
+    }
+    return program;
+}
+
+// A program without its comments and empty lines: what the compiler sees.
+QStringList withoutComments(const QStringList& program) {
+    QStringList code;
+    for (QString row : program) {
+        const int comment = row.indexOf(QLatin1String("//"));
+        if (comment >= 0) row.truncate(comment);
+        while (row.endsWith(u' ')) row.chop(1);
+        if (!row.isEmpty()) code << row;
+    }
+    return code;
+}
+
+// The answer a tracing problem's solution states: the comment lines after
+// "// Програмата извежда:", each without its "// ".
+QByteArray statedAnswer(const QStringList& solution) {
+    const int at = int(solution.indexOf(QStringLiteral("// Програмата извежда:")));
+    if (at < 0) return {};
+    QStringList answer;
+    for (int r = at + 1; r < solution.size() && solution[r].startsWith(QLatin1String("// ")); ++r)
+        answer << solution[r].mid(3);
+    return answer.join(u'\n').toUtf8();
+}
+
 QString two(int k) { return QStringLiteral("%1").arg(k, 2, 10, QChar(u'0')); }
 
 QByteArray readAll(const QString& path, bool* ok) {
@@ -61,16 +115,43 @@ QByteArray readAll(const QString& path, bool* ok) {
     return *ok ? f.readAll() : QByteArray();
 }
 
-// A program to compile: the author's solution of a problem or one of its
-// typical wrong variants.
+// A program to compile: the author's solution of a problem, one of its
+// typical wrong variants, or the program printed in its condition.
 struct Program {
     int k = 0;
-    QString name;  // "the author's solution" or the variant's file name
+    QString name;  // "the author's solution", the variant's file name, or "the program in the condition"
+    bool mustPass = false;  // passes every sample; otherwise it must fail one
     QString source;
     QString executable;
     QString log;
     bool compiled = false;
 };
+
+QString authorsName() { return QStringLiteral("the author's solution"); }
+
+// Where a program compiled into the work folder is written.
+QString executablePath(const QString& work, const QString& stem) {
+#ifdef Q_OS_WIN
+    return QDir(work).filePath(stem + QStringLiteral(".exe"));
+#else
+    return QDir(work).filePath(stem);
+#endif
+}
+
+// Writes the author's solution of problem k into the work folder as a
+// program to compile.
+bool authorsProgram(const ContentStore& lesson, int k, const QString& work, Program* p) {
+    const QStringList rows = solutionRows(lesson, k);
+    QFile source(QDir(work).filePath(two(k) + QStringLiteral(".cpp")));
+    if (rows.isEmpty() || !source.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    source.write(rows.join(u'\n').toUtf8() + '\n');
+    p->k = k;
+    p->name = authorsName();
+    p->mustPass = true;
+    p->source = source.fileName();
+    p->executable = executablePath(work, two(k));
+    return true;
+}
 
 // Compiles all programs, two at a time: the check must stay quick on a
 // two-core machine.
@@ -111,12 +192,12 @@ struct Sample {
     QByteArray input, expected;
 };
 
-// What a run on one sample gave: empty when the output is the expected one,
-// otherwise what went wrong.
-QString runSample(const Program& p, const Sample& sample) {
+// Runs a program on an input: empty when it ended well, with its output in
+// *output; otherwise what went wrong.
+QString runProgram(const Program& p, const QByteArray& input, QByteArray* output) {
     QProcess run;
     run.start(p.executable, {});
-    run.write(sample.input);
+    run.write(input);
     run.closeWriteChannel();
     if (!run.waitForFinished(10000)) {
         run.kill();
@@ -125,7 +206,17 @@ QString runSample(const Program& p, const Sample& sample) {
     }
     if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
         return QStringLiteral("the program ended with code %1").arg(run.exitCode());
-    const OutputDifference d = firstDifference(sample.expected, run.readAllStandardOutput());
+    *output = run.readAllStandardOutput();
+    return {};
+}
+
+// What a run on one sample gave: empty when the output is the expected one,
+// otherwise what went wrong.
+QString runSample(const Program& p, const Sample& sample) {
+    QByteArray output;
+    const QString error = runProgram(p, sample.input, &output);
+    if (!error.isEmpty()) return error;
+    const OutputDifference d = firstDifference(sample.expected, output);
     if (d.same) return {};
     const auto line = [](const std::optional<QByteArray>& l) {
         return l ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(*l)) : QStringLiteral("the end of the output");
@@ -155,6 +246,23 @@ bool conditionExample(const ContentStore& s, int k, QByteArray* input, QByteArra
     return !in.isEmpty() && !out.isEmpty();
 }
 
+// The list of a problem's typical mistakes beside its samples (mistakes.md,
+// where there is one) names every wrong solution kept there and no other,
+// so that it never tells a maintainer of a mistake the samples do not check.
+void checkMistakeList(const QDir& dir, int k, const QStringList& variants, QStringList* failures) {
+    bool ok = false;
+    const QString list = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("mistakes.md")), &ok));
+    if (!ok) return;
+    static const QRegularExpression fileName(QStringLiteral("wrong_\\d+\\.cpp"));
+    QStringList named;
+    for (auto it = fileName.globalMatch(list); it.hasNext();) named << it.next().captured();
+    for (const QString& v : variants)
+        if (!named.contains(v)) *failures << QStringLiteral("problem %1: mistakes.md does not list %2").arg(k).arg(v);
+    for (const QString& n : named)
+        if (!variants.contains(n))
+            *failures << QStringLiteral("problem %1: mistakes.md lists %2, which is not there").arg(k).arg(n);
+}
+
 int checkSamples(const QString& compiler, const QString& samplesDir, const QString& work) {
     const ContentStore lesson = ContentStore::delivered();
     if (!QDir().mkpath(work)) {
@@ -163,22 +271,40 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
     }
     const int count = problemCount(lesson);
     QStringList failures;
-    const QString authors = QStringLiteral("the author's solution");
+    const QString authors = authorsName();
+    const QString shownProgram = QStringLiteral("the program in the condition");
     std::vector<Program> programs;
-    for (int k = 1; k <= count; ++k) {
-        const QStringList rows = solutionRows(lesson, k);
-        QFile source(QDir(work).filePath(two(k) + QStringLiteral(".cpp")));
-        if (rows.isEmpty() || !source.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            failures << QStringLiteral("problem %1: no solution to compile").arg(k);
-            continue;
+    auto addSource = [&](int k, const QString& name, const QString& file, const QStringList& rows, bool mustPass) {
+        QFile source(QDir(work).filePath(file + QStringLiteral(".cpp")));
+        if (!source.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            failures << QStringLiteral("problem %1: %2 cannot be written into %3").arg(k).arg(name, work);
+            return;
         }
         source.write(rows.join(u'\n').toUtf8() + '\n');
         Program p;
         p.k = k;
-        p.name = authors;
+        p.name = name;
+        p.mustPass = mustPass;
         p.source = source.fileName();
-        p.executable = QDir(work).filePath(two(k));
+        p.executable = executablePath(work, file);
         programs.push_back(p);
+    };
+    for (int k = 1; k <= count; ++k) {
+        const QStringList rows = solutionRows(lesson, k);
+        if (rows.isEmpty()) {
+            failures << QStringLiteral("problem %1: no solution to compile").arg(k);
+            continue;
+        }
+        addSource(k, authors, two(k), rows, true);
+
+        const bool tracing = isTracingProblem(lesson, k);
+        const QStringList shown = conditionProgram(lesson, k);
+        if (tracing && shown.isEmpty())
+            failures << QStringLiteral("problem %1: a tracing problem without a program in its condition").arg(k);
+        if (!shown.isEmpty()) addSource(k, shownProgram, two(k) + QStringLiteral("_condition"), shown, tracing);
+        // The solution of a tracing problem explains the same program.
+        if (tracing && withoutComments(rows) != withoutComments(shown))
+            failures << QStringLiteral("problem %1: the solution is not the program of the condition with comments").arg(k);
 
         // Every problem keeps typical wrong solutions beside its samples.
         const QDir dir(QDir(samplesDir).filePath(two(k)));
@@ -190,16 +316,14 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
             w.k = k;
             w.name = v;
             w.source = dir.filePath(v);
-            w.executable = QDir(work).filePath(two(k) + u'_' + v.chopped(4));
+            w.executable = executablePath(work, two(k) + u'_' + v.chopped(4));
             bool ok = false;
             if (!readAll(w.source, &ok).startsWith("// "))
                 failures << QStringLiteral("problem %1, %2: the first line is not a comment saying what mistake it makes").arg(k).arg(v);
             programs.push_back(w);
         }
+        checkMistakeList(dir, k, variants, &failures);
     }
-#ifdef Q_OS_WIN
-    for (Program& p : programs) p.executable += QStringLiteral(".exe");
-#endif
     compileAll(programs, compiler);
 
     // Every sample folder belongs to a problem of the lesson.
@@ -215,8 +339,13 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
     for (int k = 1; k <= count; ++k) {
         const QDir dir(QDir(samplesDir).filePath(two(k)));
         const QStringList inputs = dir.entryList({QStringLiteral("*.in")}, QDir::Files, QDir::Name);
-        if (inputs.size() < 2)
-            failures << QStringLiteral("problem %1: %2 sample(s) in %3, at least 2 needed").arg(k).arg(inputs.size()).arg(dir.path());
+        // A tracing problem has one run to follow: its program's own input.
+        const bool tracing = isTracingProblem(lesson, k);
+        if (tracing ? inputs.size() != 1 : inputs.size() < 2)
+            failures << QStringLiteral("problem %1: %2 sample(s) in %3, %4 needed")
+                            .arg(k)
+                            .arg(inputs.size())
+                            .arg(dir.path(), tracing ? QStringLiteral("exactly 1") : QStringLiteral("at least 2"));
         for (const QString& in : inputs) {
             Sample sample;
             sample.name = in.chopped(3);
@@ -228,6 +357,18 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
                 continue;
             }
             samples[k].push_back(sample);
+        }
+        if (tracing) {
+            const QByteArray stated = statedAnswer(solutionRows(lesson, k));
+            if (stated.isEmpty())
+                failures << QStringLiteral("problem %1: the solution does not state the answer after "
+                                           "\"// Програмата извежда:\"").arg(k);
+            for (const Sample& sample : samples[k])
+                if (!firstDifference(sample.expected, stated).same)
+                    failures << QStringLiteral("problem %1: the answer the solution states is not sample %2's output")
+                                    .arg(k)
+                                    .arg(sample.name);
+            continue;
         }
         // The example the pupil reads in the condition is a sample too, so
         // that it agrees with the author's solution.
@@ -255,10 +396,10 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
             const QString wrong = runSample(p, sample);
             ++runs;
             if (!wrong.isEmpty()) ++failed;
-            if (!wrong.isEmpty() && p.name == authors)
-                failures << QStringLiteral("problem %1, sample %2: %3").arg(p.k).arg(sample.name, wrong);
+            if (!wrong.isEmpty() && p.mustPass)
+                failures << QStringLiteral("problem %1, sample %2, %3: %4").arg(p.k).arg(sample.name, p.name, wrong);
         }
-        if (p.name == authors) continue;
+        if (p.mustPass) continue;
         ++variants;
         // A wrong solution that passes every sample shows that the samples
         // would let the same mistake of a pupil through.
@@ -269,6 +410,75 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
     out() << count << " problems, " << variants << " wrong solutions, " << runs << " sample runs, " << failures.size()
           << " failure(s)\n";
     return failures.isEmpty() && count > 0 ? 0 : 1;
+}
+
+// An output as the samples keep it: without trailing blanks on its lines and
+// without empty lines at its end, which the comparison ignores anyway.
+QByteArray tidyOutput(const QByteArray& output) {
+    QList<QByteArray> lines = output.split('\n');
+    for (QByteArray& line : lines) {
+        while (!line.isEmpty() && (line.endsWith(' ') || line.endsWith('\t') || line.endsWith('\r'))) line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines.isEmpty() ? QByteArray() : lines.join('\n') + '\n';
+}
+
+// Writes N.out beside every sample input N.in of the lesson's problems that
+// has none, from what the author's solution prints for it: an expected
+// output is never typed by hand.
+int writeOutputs(const QString& compiler, const QString& samplesDir, const QString& work) {
+    const ContentStore lesson = ContentStore::delivered();
+    if (!QDir().mkpath(work)) {
+        out() << "cannot create " << work << "\n";
+        return 1;
+    }
+    QStringList failures;
+    std::vector<Program> programs;
+    std::map<int, QStringList> missing;
+    for (int k = 1; k <= problemCount(lesson); ++k) {
+        const QDir dir(QDir(samplesDir).filePath(two(k)));
+        QStringList inputs;
+        for (const QString& in : dir.entryList({QStringLiteral("*.in")}, QDir::Files, QDir::Name))
+            if (!dir.exists(in.chopped(3) + QStringLiteral(".out"))) inputs << in;
+        if (inputs.isEmpty()) continue;
+        Program p;
+        if (!authorsProgram(lesson, k, work, &p)) {
+            failures << QStringLiteral("problem %1: no solution to compile").arg(k);
+            continue;
+        }
+        programs.push_back(p);
+        missing[k] = inputs;
+    }
+    compileAll(programs, compiler);
+
+    int written = 0;
+    for (const Program& p : programs) {
+        if (!p.compiled) {
+            failures << QStringLiteral("problem %1: %2 does not compile:\n%3").arg(p.k).arg(p.name, p.log.trimmed());
+            continue;
+        }
+        const QDir dir(QDir(samplesDir).filePath(two(p.k)));
+        for (const QString& in : missing[p.k]) {
+            bool ok = false;
+            const QByteArray input = readAll(dir.filePath(in), &ok);
+            QByteArray output;
+            const QString error = ok ? runProgram(p, input, &output) : QStringLiteral("cannot be read");
+            if (!error.isEmpty()) {
+                failures << QStringLiteral("problem %1, %2: %3").arg(p.k).arg(in, error);
+                continue;
+            }
+            QFile file(dir.filePath(in.chopped(3) + QStringLiteral(".out")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(tidyOutput(output)) < 0 || !file.flush()) {
+                failures << QStringLiteral("problem %1: cannot write %2").arg(p.k).arg(file.fileName());
+                continue;
+            }
+            out() << "wrote " << QDir::toNativeSeparators(file.fileName()) << "\n";
+            ++written;
+        }
+    }
+    for (const QString& f : failures) out() << "FAILED " << f << "\n";
+    out() << written << " output(s) written, " << failures.size() << " failure(s)\n";
+    return failures.isEmpty() ? 0 : 1;
 }
 
 int checkHidden(const QString& binaryPath, const QString& contentDir) {
@@ -324,8 +534,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == QLatin1String("samples")) return checkSamples(args[2], args[3], args[4]);
+    if (args.size() == 5 && args[1] == QLatin1String("outputs")) return writeOutputs(args[2], args[3], args[4]);
     if (args.size() == 4 && args[1] == QLatin1String("hidden")) return checkHidden(args[2], args[3]);
     QTextStream(stderr) << "usage: setor-solutions samples COMPILER SAMPLES_DIR WORK_DIR\n"
+                           "       setor-solutions outputs COMPILER SAMPLES_DIR WORK_DIR\n"
                            "       setor-solutions hidden BINARY CONTENT_DIR\n";
     return 2;
 }

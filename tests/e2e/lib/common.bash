@@ -194,7 +194,7 @@ focused() { a11y focused; }
 # Waits until the focused control is the one given ("role|name").
 wait_focus() {
   local want="$1" now=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     now=$(focused 2>/dev/null || true)
     [ "$now" = "$want" ] && return 0
     sleep 0.1

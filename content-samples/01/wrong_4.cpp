@@ -1,0 +1,23 @@
+// Масивът е по-малък от позволеното: 10 x 10, а n и m стигат до 20.
+// Масивите са глобални (нулирани), за да дава грешката един и същ резултат при всяко изпълнение.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 10;
+
+int a[MAXN][MAXN];
+
+int main() {
+    int n, m;
+    cin >> n >> m;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < m; j++)
+            cin >> a[i][j];
+
+    int sum = 0;  // най-много 400 000 по абсолютна стойност: int стига
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < m; j++)
+            sum += a[i][j];
+    cout << sum << endl;
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Квадратна матрица вместо правоъгълна: сумата на реда стига до n, а не до m.
+// Масивите са глобални (нулирани), за да дава грешката един и същ резултат при всяко изпълнение.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 20;
+
+int a[MAXN][MAXN];
+
+int main() {
+    int n, m;
+    cin >> n >> m;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < m; j++)
+            cin >> a[i][j];
+
+    for (int i = 0; i < n; i++) {
+        int s = 0;
+        for (int j = 0; j < n; j++)
+            s += a[i][j];
+        cout << s << endl;
+    }
+    return 0;
+}

@@ -1,0 +1,30 @@
+// Разменени граници на циклите: i стига до m, а j до n.
+// Масивите са глобални (нулирани), за да дава грешката един и същ резултат при всяко изпълнение.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 20;
+
+int a[MAXN][MAXN];
+
+int main() {
+    int n, m;
+    cin >> n >> m;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < m; j++)
+            cin >> a[i][j];
+
+    int mn = a[0][0];
+    for (int i = 0; i < m; i++)
+        for (int j = 0; j < n; j++)
+            if (a[i][j] < mn)
+                mn = a[i][j];
+
+    int cnt = 0;
+    for (int i = 0; i < m; i++)
+        for (int j = 0; j < n; j++)
+            if (a[i][j] == mn)
+                cnt++;
+    cout << mn << ' ' << cnt << endl;
+    return 0;
+}

@@ -1,0 +1,23 @@
+// Търси най-големия елемент на всеки стълб вместо на всеки ред.
+#include <iostream>
+using namespace std;
+
+const int MAXN = 20;
+
+int main() {
+    int a[MAXN][MAXN];
+    int n, m;
+    cin >> n >> m;
+    for (int i = 0; i < n; i++)
+        for (int j = 0; j < m; j++)
+            cin >> a[i][j];
+
+    for (int j = 0; j < m; j++) {
+        int mx = a[0][j];
+        for (int i = 1; i < n; i++)
+            if (a[i][j] > mx)
+                mx = a[i][j];
+        cout << mx << endl;
+    }
+    return 0;
+}

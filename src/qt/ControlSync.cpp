@@ -1,0 +1,191 @@
+#include "qt/ControlSync.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "qt/Colours.h"
+#include "qt/DisplayText.h"
+#include "qt/FormSync.h"
+#include "qt/TimerViews.h"
+#include "qt/Twips.h"
+#include "qt/Widgets.h"
+
+namespace setor {
+
+namespace {
+
+// What a person calls the control: its caption; else the caption of the
+// label that names it, its tooltip, or the name its form gives it for
+// assistive technology. A shape is decoration and has no name.
+QString spokenNameOf(const Control& c) {
+    if (c.kind() == ControlKind::Shape) return QString();
+    if (c.kind() == ControlKind::Label) {
+        const QString caption = static_cast<const Label&>(c).caption().trimmed();
+        if (!caption.isEmpty()) return caption;
+    }
+    if (const Label* label = c.nameLabel()) {
+        const QString caption = label->caption().trimmed();
+        if (!caption.isEmpty()) return caption;
+    }
+    const QString tip = c.toolTip().trimmed();
+    if (!tip.isEmpty()) return tip;
+    return c.spokenName();
+}
+
+}  // namespace
+
+ControlSync::ControlSync(const Application& app, const TwipScale& scale, FormSync& forms,
+                         std::function<void(ControlView&)> replaceWidget)
+    : m_app(app), m_scale(scale), m_forms(forms), m_replaceWidget(std::move(replaceWidget)) {}
+
+void ControlSync::sync(ControlView& v, bool force) {
+    Control& c = *v.control;
+    if (!force && v.revision == c.revision()) return;
+    v.revision = c.revision();
+
+    // One line or many is a different widget.
+    if (c.kind() == ControlKind::TextBox && static_cast<TextBox&>(c).multiLine() != v.multiLine) m_replaceWidget(v);
+
+    switch (c.kind()) {
+    case ControlKind::Menu: syncMenu(v); return;
+    case ControlKind::Timer: syncTimer(v, m_app); return;
+    default: break;
+    }
+    syncCommon(v);
+
+    switch (c.kind()) {
+    case ControlKind::TextBox: {
+        auto& t = static_cast<TextBox&>(c);
+        const QString shown = toDisplayText(t.text());
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(v.widget)) {
+            if (edit->toPlainText() != shown) {
+                const QSignalBlocker block(edit);
+                edit->setPlainText(shown);
+            }
+            edit->setReadOnly(t.locked());
+            if (t.locked()) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            edit->setVerticalScrollBarPolicy(t.verticalScroll() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        } else if (auto* line = qobject_cast<QLineEdit*>(v.widget)) {
+            if (line->text() != shown) {
+                const QSignalBlocker block(line);
+                line->setText(shown);
+            }
+            line->setReadOnly(t.locked());
+        }
+        setColours(v.widget, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+        break;
+    }
+    case ControlKind::Label: {
+        auto& l = static_cast<Label&>(c);
+        auto* label = static_cast<QLabel*>(v.widget);
+        if (label->text() != l.caption()) {
+            label->setText(l.caption());
+            // The controls it names are called by its caption.
+            for (auto& other : v.form->controls)
+                if (other->widget && other->control->nameLabel() == &l)
+                    other->widget->setAccessibleName(spokenNameOf(*other->control));
+        }
+        label->setAutoFillBackground(!l.transparent());
+        setColours(label, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+        break;
+    }
+    case ControlKind::PictureBox: {
+        const PictureRef& p = static_cast<PictureBox&>(c).picture();
+        static_cast<PictureWidget*>(v.widget)->setImage(p ? p->pixels() : QImage());
+        setColours(v.widget, QPalette::Window, c.backColor());
+        break;
+    }
+    case ControlKind::Shape: setColours(v.widget, QPalette::Window, static_cast<Shape&>(c).fillColor()); break;
+    case ControlKind::ListBox: {
+        auto& l = static_cast<ListBox&>(c);
+        auto* list = static_cast<QListWidget*>(v.widget);
+        const QSignalBlocker block(list);
+        if (v.rowsRevision != l.rowsRevision()) {
+            v.rowsRevision = l.rowsRevision();
+            list->clear();
+            list->addItems(l.rows().rows());
+        }
+        const int row = l.listIndex();
+        if (row < 0) {
+            list->setCurrentRow(-1);
+            list->clearSelection();
+        } else if (list->currentRow() != row || !list->item(row)->isSelected()) {
+            list->setCurrentRow(row);
+        }
+        setColours(list, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto* option = static_cast<QRadioButton*>(v.widget);
+        const bool on = static_cast<OptionButton&>(c).value();
+        if (option->isChecked() != on) {
+            const QSignalBlocker block(option);
+            option->setChecked(on);
+            QAccessible::State checked;
+            checked.checked = true;
+            QAccessibleStateChangeEvent event(option, checked);
+            QAccessible::updateAccessibility(&event);
+        }
+        setColours(option, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+        break;
+    }
+    case ControlKind::Slider: {
+        auto& s = static_cast<Slider&>(c);
+        auto* slider = static_cast<QSlider*>(v.widget);
+        const QSignalBlocker block(slider);
+        slider->setRange(s.min(), s.max());
+        slider->setValue(s.value());
+        setColours(slider, QPalette::Window, c.backColor());
+        break;
+    }
+    case ControlKind::Menu:
+    case ControlKind::Timer: break;
+    }
+}
+
+void ControlSync::syncCommon(ControlView& v) {
+    const Control& c = *v.control;
+    QWidget* w = v.widget;
+    w->setGeometry(m_scale.rect(c.left(), c.top(), c.width(), c.height()));
+    FormView& fv = *v.form;
+    if (w->isEnabled() != c.enabled()) {
+        const bool hadFocus = fv.window->focusWidget() == w;
+        w->setEnabled(c.enabled());
+        if (hadFocus && !c.enabled()) {
+            fv.lockedFocus = w;
+            fv.focusOnLock = fv.window->focusWidget();
+        } else if (c.enabled() && fv.lockedFocus == w) {
+            if (fv.window->focusWidget() == fv.focusOnLock) w->setFocus(Qt::OtherFocusReason);
+            fv.lockedFocus = nullptr;
+        }
+    }
+    // A press on an enabled control is the control's; a disabled one lets
+    // it through to the form. Shapes never take it.
+    if (c.kind() != ControlKind::Shape) w->setAttribute(Qt::WA_NoMousePropagation, c.enabled());
+    w->setToolTip(c.toolTip());
+    w->setAccessibleName(spokenNameOf(c));
+    w->setAccessibleDescription(c.toolTip());
+    QFont font(c.fontName());
+    if (c.fontSize() > 0) font.setPointSizeF(c.fontSize());
+    font.setBold(c.fontBold());
+    w->setFont(font);
+    w->setVisible(c.visible());
+}
+
+void ControlSync::syncMenu(ControlView& v) {
+    const Menu& m = static_cast<const Menu&>(*v.control);
+    QAction* a = v.action;
+    a->setSeparator(!v.submenu && m.caption() == QLatin1String("-"));
+    a->setText(shownCaption(m.caption()));
+    a->setEnabled(m.enabled());
+    a->setVisible(m.visible());
+    if (!m.parentMenu()) m_forms.syncMenuBar(*v.form);
+}
+
+}  // namespace setor
