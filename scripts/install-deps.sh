@@ -34,7 +34,7 @@ test_packages=(
   desktop-file-utils appstream
   libgtest-dev googletest
   xvfb xdotool x11-utils xclip imagemagick openbox
-  dbus-x11 at-spi2-core python3-pyatspi
+  dbus-x11 at-spi2-core python3-pyatspi orca
   python3 hunspell hunspell-bg
 )
 

@@ -2,6 +2,7 @@
 // A picture slot: an image (or none) with its display size in twips.
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <memory>
 
 namespace setor {
@@ -14,6 +15,8 @@ struct Picture {
     mutable QImage image;
     double width = 0;     // display size in twips
     double height = 0;
+    // What it shows, in a few words, for a pupil who cannot see it.
+    QString text;
 
     // False for the blank picture, which holds no image.
     bool hasImage() const { return !image.isNull() || !encoded.isEmpty(); }

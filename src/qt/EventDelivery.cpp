@@ -6,8 +6,9 @@
 
 namespace setor {
 
-EventDelivery::EventDelivery(Application& app, const ViewRegistry& views, std::function<void(ControlView&)> resync)
-    : m_app(app), m_views(views), m_resync(std::move(resync)) {}
+EventDelivery::EventDelivery(Application& app, const ViewRegistry& views, std::function<void(ControlView&)> resync,
+                             std::function<void()> settled)
+    : m_app(app), m_views(views), m_resync(std::move(resync)), m_settled(std::move(settled)) {}
 
 bool EventDelivery::busy(const Control* c) const {
     return std::find(m_busy.begin(), m_busy.end(), c) != m_busy.end();
@@ -58,7 +59,9 @@ void EventDelivery::clickMenu(const Menu* menu) {
 }
 
 void EventDelivery::afterEvent() {
-    if (m_depth > 0 || m_purgeQueued) return;
+    if (m_depth > 0) return;
+    m_settled();
+    if (m_purgeQueued) return;
     m_purgeQueued = true;
     // Unloaded forms are freed between events, never under a running handler.
     later([this] {

@@ -332,6 +332,24 @@ QStringList pictureSizes(const ContentStore& s) {
     return bad;
 }
 
+// Every picture says what it shows to a pupil who cannot see it, in a
+// sentence or two that a screen reader reads out with the picture's name.
+QStringList pictureTexts(const ContentStore& s) {
+    QStringList bad;
+    const auto each = [&](const char* group, const Group<PictureRef>& pictures) {
+        for (const auto& [n, pic] : pictures.items()) {
+            if (!pic || !pic->hasImage()) continue;
+            const QString name = QStringLiteral("%1(%2)").arg(group).arg(n);
+            const QString text = pic->text.trimmed();
+            if (text.isEmpty()) bad << name + " says nothing of what it shows";
+            else if (text.size() > 200) bad << name + QStringLiteral("'s text has %1 characters, more than 200").arg(text.size());
+        }
+    };
+    each("Grafika_G", s.Kelo_Gra.Grafika_G);
+    each("Grafika_W", s.Kelo_Gra.Grafika_W);
+    return bad;
+}
+
 // Saved solutions and the answers log are Windows-1251: every text of the
 // lesson must be writable there.
 QStringList codePage(const ContentStore& s) {
@@ -363,6 +381,8 @@ QStringList codePage(const ContentStore& s) {
     lists("Redowe_L", s.Kelo_Zad.Redowe_L);
     lists("List_Ur", s.Kelo.List_Ur);
     lists("List_Un", s.Kelo_n.List_Un);
+    for (const auto& [n, pic] : s.Kelo_Gra.Grafika_G.items()) text(QStringLiteral("Grafika_G(%1)'s text").arg(n), pic->text);
+    for (const auto& [n, pic] : s.Kelo_Gra.Grafika_W.items()) text(QStringLiteral("Grafika_W(%1)'s text").arg(n), pic->text);
     return bad;
 }
 
@@ -416,6 +436,7 @@ const Limit kLimits[] = {
     {"SwitchLists", switchLists},
     {"WorkingRows", workingRows},
     {"PictureSizes", pictureSizes},
+    {"PictureTexts", pictureTexts},
     {"CodePage1251", codePage},
     {"LessonComplete", lessonComplete},
 };
@@ -506,6 +527,18 @@ const Breakage kBreakages[] = {
          tall->height = 11400;
          s.Kelo_Gra.Grafika_G(10) = tall;
      }},
+    {"PictureTexts",
+     [](ContentStore& s) {
+         auto silent = std::make_shared<Picture>(*s.Kelo_Gra.Grafika_G(5));
+         silent->text.clear();
+         s.Kelo_Gra.Grafika_G(5) = silent;
+     }},
+    {"PictureTexts",
+     [](ContentStore& s) {
+         auto sponsor = std::make_shared<Picture>(*s.Kelo_Gra.Grafika_W(2));
+         sponsor->text = QString(201, u'а');
+         s.Kelo_Gra.Grafika_W(2) = sponsor;
+     }},
     {"CodePage1251", [](ContentStore& s) { s.Kelo_Glos.Glos(2) = QStringLiteral("i ≤ j"); }},
     {"LessonComplete",
      [](ContentStore& s) {
@@ -574,6 +607,8 @@ TEST_F(ContentLoader, AFolderCopyLoadsLikeTheCompiledLesson) {
     EXPECT_EQ(copy.Kelo_Dis.Podtochki.items(), lesson().Kelo_Dis.Podtochki.items());
     EXPECT_EQ(copy.Kelo_Zad.Uslowie_L(2).rows(), lesson().Kelo_Zad.Uslowie_L(2).rows());
     EXPECT_EQ(copy.Kelo_Gra.Grafika_G(4)->pixels(), lesson().Kelo_Gra.Grafika_G(4)->pixels());
+    EXPECT_TRUE(copy.Kelo_Gra.Grafika_G(4)->text.startsWith(QStringLiteral("Двата диагонала")));
+    EXPECT_EQ(copy.Kelo_Gra.Grafika_W(2)->text, lesson().Kelo_Gra.Grafika_W(2)->text);
 }
 
 TEST_F(ContentLoader, ListRowsComeBackExactly) {
@@ -697,6 +732,11 @@ TEST(ContentLoaderRefuses, BadFilesAndNamesThem) {
         {"Kelo_Gra/pictures.lst", "W 1 -\nW 3 - 10 10\n", "pictures.lst line 2"},
         {"Kelo_Gra/pictures.lst", "W 0 -\n", "pictures.lst line 1"},
         {"Kelo_Gra/pictures.lst", numbered + sponsor + "W 1 -\nW 3 -\n", ""},
+        {"Kelo_Gra/picture_texts.lst", "G 1\n", "picture_texts.lst line 1"},
+        {"Kelo_Gra/picture_texts.lst", "# бележка\nG 1 масив\nG 1 пак масив\n", "picture_texts.lst line 3"},
+        {"Kelo_Gra/picture_texts.lst", "G 99 няма такава\n", "picture_texts.lst line 1: slot G 99 has no picture"},
+        {"Kelo_Gra/picture_texts.lst", "W 3 празна\n", "slot W 3 has no picture"},
+        {"Kelo_Gra/picture_texts.lst", "X 1 масив\n", "picture_texts.lst line 1"},
     };
     for (const auto& c : cases) {
         QTemporaryDir fresh;
