@@ -1,35 +1,43 @@
 #include "platform/Codec1251.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <array>
 
 namespace setor {
 
 namespace {
-// Unicode of each byte 0x80..0xFF, taken once from Qt's own codec so that
-// encoding is a table lookup both ways.
-const std::array<char16_t, 128>& upperHalf() {
-    static const std::array<char16_t, 128> table = [] {
-        std::array<char16_t, 128> t{};
-        QStringDecoder dec("windows-1251");
-        for (int b = 0; b < 128; ++b) {
-            const char byte = char(0x80 + b);
-            QString s = dec.decode(QByteArray(&byte, 1));
-            t[b] = (s.size() == 1 && s[0] != QChar::ReplacementCharacter) ? s[0].unicode() : 0;
-        }
-        return t;
-    }();
-    return table;
-}
+// Unicode of each byte 0x80..0xFF. The table is our own, not a system
+// converter's, so that Linux and Windows write the same bytes: a Qt without
+// ICU (the Windows build) has no Windows-1251 at all, and Windows itself
+// would write near look-alikes ("best fit") where we write '?'. 0x98 is
+// unassigned; it stays U+0098, as Windows and ICU decode it.
+constexpr std::array<char16_t, 128> kUpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+    // C0..FF: А..я in alphabetical order.
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A,
+    0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425,
+    0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430,
+    0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446,
+    0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+QChar cp1251Char(unsigned char byte) { return byte < 0x80 ? QChar(byte) : QChar(kUpperHalf[byte - 0x80]); }
 }  // namespace
 
 int cp1251Byte(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80) return u;
-    const auto& t = upperHalf();
-    for (int b = 0; b < 128; ++b)
-        if (t[b] == u) return 0x80 + b;
+    // А..я, most of the lesson's text, without a search.
+    if (u >= 0x0410 && u <= 0x044F) return 0xC0 + (u - 0x0410);
+    for (int b = 0; b < 0x40; ++b)
+        if (kUpperHalf[b] == u) return 0x80 + b;
     return -1;
 }
 
@@ -52,11 +60,7 @@ QByteArray toCp1251(const QString& text) {
 QString fromCp1251(const QByteArray& bytes) {
     QString out;
     out.reserve(bytes.size());
-    const auto& t = upperHalf();
-    for (char ch : bytes) {
-        const unsigned char b = static_cast<unsigned char>(ch);
-        out.append(b < 0x80 ? QChar(b) : (t[b - 0x80] ? QChar(t[b - 0x80]) : QChar(u'?')));
-    }
+    for (char ch : bytes) out.append(cp1251Char(static_cast<unsigned char>(ch)));
     return out;
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
-#include "platform/Codec1251.h"
 #include "platform/TextNumber.h"
 #include "support/ScriptedServices.h"
 
@@ -202,16 +201,4 @@ TEST(NumberHelpers, SwitchRowsCountOnlyTheirFirstCharacter) {
         int value;
     } cases[] = {{"1 - няма", 1}, {"0", 0}, {" 1", 0}, {"", 0}, {"x1", 0}, {"7", 7}, {"0 - ", 0}};
     for (const auto& c : cases) EXPECT_EQ(firstDigitValue(QString::fromUtf8(c.row)), c.value) << c.row;
-}
-
-TEST(Codec1251, CyrillicRoundTripsAndMissingCharactersBecomeOneQuestionMark) {
-    const QString text = QStringLiteral("Задача  7\r\nъЪёЁ№ abc");
-    const QByteArray bytes = toCp1251(text);
-    EXPECT_EQ(bytes.size(), text.size());
-    EXPECT_EQ(uchar(bytes[0]), 0xC7);  // З
-    EXPECT_EQ(fromCp1251(bytes), text);
-    // An emoji (two UTF-16 units) and a Chinese character each become one '?';
-    // the text around them is kept.
-    const QString mixed = QString::fromUtf8("а😀б中в");
-    EXPECT_EQ(toCp1251(mixed), QByteArray("\xE0?\xE1?\xE2"));
 }

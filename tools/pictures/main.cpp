@@ -1,6 +1,7 @@
 // Draws the lesson's pictures and writes them as JPEG files into the folder
 // named on the command line; with --icon, the program's icon at one size as
-// PNG. The output depends on nothing but this code and the installed fonts:
+// PNG; with --ico, the icon as a Windows icon file with every size Windows
+// shows. The output depends on nothing but this code and the installed fonts:
 // fixed sizes, two font families (Liberation Sans and Liberation Mono), no
 // time, no randomness, so the files in content/Kelo_Gra can be regenerated
 // byte for byte.
@@ -14,7 +15,9 @@
 //   end in it, so that the box never shows half a word or half a line.
 //   Compose each picture so that the corner alone says what it is about: a
 //   short title there, and the start of the drawing below it.
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -24,10 +27,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -866,6 +871,39 @@ QImage iconPicture(int size) {
     return image;
 }
 
+// A Windows icon file: a directory of images, each a PNG, which Windows
+// reads since Vista. Qt's own writer puts one size in a file; Explorer, the
+// Start menu and the taskbar each want their own.
+bool writeWindowsIcon(const QString& path, QString* error) {
+    const int sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+    constexpr int count = int(std::size(sizes));
+    QByteArray head(6 + 16 * count, '\0'), data;
+    qToLittleEndian<quint16>(1, head.data() + 2);  // type: icon
+    qToLittleEndian<quint16>(count, head.data() + 4);
+    for (int i = 0; i < count; ++i) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!iconPicture(sizes[i]).save(&buffer, "png")) {
+            *error = QStringLiteral("PNG cannot be written");
+            return false;
+        }
+        char* entry = head.data() + 6 + 16 * i;
+        entry[0] = entry[1] = char(sizes[i] & 0xFF);  // 256 is written as 0
+        qToLittleEndian<quint16>(1, entry + 4);       // planes
+        qToLittleEndian<quint16>(32, entry + 6);      // bits per pixel
+        qToLittleEndian<quint32>(quint32(png.size()), entry + 8);
+        qToLittleEndian<quint32>(quint32(head.size() + data.size()), entry + 12);
+        data += png;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head + data) != head.size() + data.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 // Grafika_G(16): the first largest and the first smallest change places.
 QImage maxMinSwapPicture() {
     QImage image = canvas(580, 320);
@@ -1157,9 +1195,16 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (args.size() == 3 && args[1] == QLatin1String("--ico")) {
+        QString error;
+        if (writeWindowsIcon(args[2], &error)) return 0;
+        err << args[2] << ": " << error << "\n";
+        return 1;
+    }
     if (args.size() != 2) {
         err << "usage: setor-pictures <output folder>\n"
-               "       setor-pictures --icon <size> <file.png>\n";
+               "       setor-pictures --icon <size> <file.png>\n"
+               "       setor-pictures --ico <file.ico>\n";
         return 2;
     }
     for (const QFont& f : {font(14), monoFont(14)})
