@@ -7,6 +7,7 @@
 #   scripts/install-deps.sh --package    scripts/package.sh
 #   scripts/install-deps.sh --tests      ./test.sh
 #   scripts/install-deps.sh --bench      bench/run.sh
+#   scripts/install-deps.sh --windows    scripts/build-windows.sh
 set -euo pipefail
 
 # Building and running.
@@ -20,12 +21,21 @@ packages=(
 # Building the Debian package.
 package_packages=(dpkg-dev)
 
+# Cross-building for Windows and testing it under Wine (the Wine tests also
+# need the test tools below; locales and x11-xkb-utils make their Bulgarian
+# Windows and keyboard).
+windows_packages=(
+  dpkg-dev ninja-build qt6-base-dev-tools qt6-translations-l10n
+  g++-mingw-w64-x86-64-posix mingw-w64-tools googletest
+  wine64 wixl msitools zip locales x11-xkb-utils
+)
+
 # The tests, the package's checks among them.
 test_packages=(
   desktop-file-utils appstream
   libgtest-dev googletest
   xvfb xdotool x11-utils xclip imagemagick openbox
-  dbus-x11 at-spi2-core python3-pyatspi
+  dbus-x11 at-spi2-core python3-pyatspi orca
   python3 hunspell hunspell-bg
 )
 
@@ -37,7 +47,8 @@ case "${1:-}" in
   --package) packages+=("${package_packages[@]}") ;;
   --tests) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
   --bench) packages+=("${package_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
-  *) echo "usage: $0 [--package | --tests | --bench]" >&2; exit 2 ;;
+  --windows) packages+=("${windows_packages[@]}") ;;
+  *) echo "usage: $0 [--package | --tests | --bench | --windows]" >&2; exit 2 ;;
 esac
 [ "${SETOR_WITH_CLANG:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 

@@ -1,6 +1,7 @@
 // Целочислено деление: sum / (n * m) отрязва дробната част, преди числото да стане double.
 #include <iostream>
 #include <iomanip>
+#include <cmath>
 using namespace std;
 
 const int MAXN = 20;
@@ -17,7 +18,6 @@ int main() {
     for (int i = 0; i < n; i++)
         for (int j = 0; j < m; j++)
             sum += a[i][j];
-    // Реално деление: иначе дробната част се губи.
     double avg = sum / (n * m);
     cout << fixed << setprecision(2) << avg << endl;
     return 0;

@@ -1,26 +1,26 @@
-// Нулата се брои към положителните (>= 0 вместо > 0).
+// Чете a[1][j] като стълб 1: разменя реда и стълба.
 #include <iostream>
 using namespace std;
 
-const int MAXN = 20;
-
 int main() {
-    int a[MAXN][MAXN];
-    int n, m;
-    cin >> n >> m;
-    for (int i = 0; i < n; i++)
-        for (int j = 0; j < m; j++)
-            cin >> a[i][j];
-
-    int pos = 0, neg = 0, zero = 0;
-    for (int i = 0; i < n; i++)
-        for (int j = 0; j < m; j++)
-            if (a[i][j] >= 0)
-                pos++;
-            else if (a[i][j] < 0)
-                neg++;
-            else
-                zero++;
-    cout << pos << ' ' << neg << ' ' << zero << endl;
+    int a[4][4] = {
+        {3, 8, 1, 6},
+        {7, 2, 9, 4},
+        {5, 0, 6, 1},
+        {2, 9, 4, 7}
+    };
+    for (int j = 0; j < 4; j++)
+        cout << a[j][1] << ' ';
+    cout << endl;
+    for (int i = 3; i >= 0; i--)
+        cout << a[i][2] << ' ';
+    cout << endl;
+    for (int i = 0; i < 4; i++)
+        cout << a[i][3 - i] << ' ';
+    cout << endl;
+    int s = 0;
+    for (int i = 0; i < 4; i++)
+        s += a[i][i];
+    cout << s << endl;
     return 0;
 }

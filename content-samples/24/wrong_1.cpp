@@ -1,32 +1,24 @@
-// Проверява само сумите на редовете и стълбовете: 2 2 2 има същата сума като 1 2 3.
+// Вътрешният цикъл по редовете стига до m вместо до n: границата е от другото измерение (програмата от условието).
 #include <iostream>
 using namespace std;
 
 const int MAXN = 20;
+int a[MAXN][MAXN];
 
 int main() {
-    int a[MAXN][MAXN];
-    int n;
-    cin >> n;
+    int n, m;
+    cin >> n >> m;
     for (int i = 0; i < n; i++)
-        for (int j = 0; j < n; j++)
+        for (int j = 0; j < m; j++)
             cin >> a[i][j];
 
-    // n числа от 1 до n без повторение са точно числата 1, 2, ..., n.
-    bool latin = true;
-    int target = n * (n + 1) / 2;
-    for (int k = 0; k < n; k++) {
-        int rowSum = 0, columnSum = 0;
-        for (int t = 0; t < n; t++) {
-            rowSum += a[k][t];
-            columnSum += a[t][k];
-        }
-        if (rowSum != target || columnSum != target)
-            latin = false;
+    for (int j = 0; j < m; j++) {
+        int mx = a[0][j];
+        for (int i = 1; i < m; i++)
+            if (a[i][j] > mx)
+                mx = a[i][j];
+        cout << mx << ' ';
     }
-    if (latin)
-        cout << "YES" << endl;
-    else
-        cout << "NO" << endl;
+    cout << endl;
     return 0;
 }

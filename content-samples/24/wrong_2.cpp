@@ -1,30 +1,24 @@
-// Проверява само редовете; повторение в стълб остава незабелязано.
+// Началният максимум е 0, а числата може да са отрицателни.
 #include <iostream>
 using namespace std;
 
 const int MAXN = 20;
+int a[MAXN][MAXN];
 
 int main() {
-    int a[MAXN][MAXN];
-    int n;
-    cin >> n;
+    int n, m;
+    cin >> n >> m;
     for (int i = 0; i < n; i++)
-        for (int j = 0; j < n; j++)
+        for (int j = 0; j < m; j++)
             cin >> a[i][j];
 
-    // n числа от 1 до n без повторение са точно числата 1, 2, ..., n.
-    bool latin = true;
-    for (int k = 0; k < n; k++) {
-        bool seenInRow[MAXN + 1] = {};     // seenInRow[x]: x вече е в ред k
-        for (int t = 0; t < n; t++) {
-            if (seenInRow[a[k][t]])
-                latin = false;
-            seenInRow[a[k][t]] = true;
-        }
+    for (int j = 0; j < m; j++) {
+        int mx = 0;
+        for (int i = 1; i < n; i++)
+            if (a[i][j] > mx)
+                mx = a[i][j];
+        cout << mx << ' ';
     }
-    if (latin)
-        cout << "YES" << endl;
-    else
-        cout << "NO" << endl;
+    cout << endl;
     return 0;
 }

@@ -1,32 +1,24 @@
-// Масивите seen не се нулират за всеки ред и стълб: числата от предишния ред изглеждат като повторение.
+// Началният максимум е a[0][0] за всеки стълб, а не първият елемент на същия стълб.
 #include <iostream>
 using namespace std;
 
 const int MAXN = 20;
+int a[MAXN][MAXN];
 
 int main() {
-    int a[MAXN][MAXN];
-    int n;
-    cin >> n;
+    int n, m;
+    cin >> n >> m;
     for (int i = 0; i < n; i++)
-        for (int j = 0; j < n; j++)
+        for (int j = 0; j < m; j++)
             cin >> a[i][j];
 
-    // n числа от 1 до n без повторение са точно числата 1, 2, ..., n.
-    bool latin = true;
-    bool seenInRow[MAXN + 1] = {};
-    bool seenInColumn[MAXN + 1] = {};
-    for (int k = 0; k < n; k++) {
-        for (int t = 0; t < n; t++) {
-            if (seenInRow[a[k][t]] || seenInColumn[a[t][k]])
-                latin = false;
-            seenInRow[a[k][t]] = true;
-            seenInColumn[a[t][k]] = true;
-        }
+    for (int j = 0; j < m; j++) {
+        int mx = a[0][0];
+        for (int i = 1; i < n; i++)
+            if (a[i][j] > mx)
+                mx = a[i][j];
+        cout << mx << ' ';
     }
-    if (latin)
-        cout << "YES" << endl;
-    else
-        cout << "NO" << endl;
+    cout << endl;
     return 0;
 }

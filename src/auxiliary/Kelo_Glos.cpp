@@ -16,6 +16,7 @@ Kelo_Glos::Kelo_Glos(App& app) : Form(app, QStringLiteral("Kelo_Glos")), m_app(a
     Wremena(5).setToolTip(QStringLiteral("  Описва във във взъходящ ред типа решение  на задачите "));
     Wremena(3).onClick = [this] { Wremena_Click(3); };
     Wremena(5).onClick = [this] { Wremena_Click(5); };
+    setClosesOnEscape(true);
 }
 
 // A row ends with its problem number; its last two characters are read back.

@@ -19,10 +19,15 @@ Kelo_Zad::Kelo_Zad(App& app) : Form(app, QStringLiteral("Kelo_Zad")), m_app(app)
     List_font->setBackColor(rgb(0, 192, 0));
     List_font->setToolTip(QStringLiteral(" Изберете желан размер на шрифта"));
     List_font->onClick = [this] { List_font_Click(); };
+    List_font->setCursorChooses(true);
     Obsho_Pole = &place(add<TextBox>(QStringLiteral("Obsho_Pole")), 120, 600, 11500, 6315);
     Obsho_Pole->setMultiLine(true);
     Obsho_Pole->setVerticalScroll(true);
     Obsho_Pole->setToolTip(QStringLiteral("Настройте размерите на цялата форма чрез мишката"));
+    Obsho_Pole->setSpokenName(QStringLiteral("Текстът в едър шрифт"));
+    Obsho_Pole->setSpokenDescription(QStringLiteral("Размерът на буквите се избира от списъка над текста."));
+    List_font->setKeyboardAfterChoice(Obsho_Pole);
+    setClosesOnEscape(true);
 }
 
 void Kelo_Zad::Form_Load() {

@@ -73,6 +73,7 @@ const QStringList& storeFolders() {
 }
 
 const QString kPictureList = QStringLiteral("pictures.lst");
+const QString kPictureTexts = QStringLiteral("picture_texts.lst");
 
 // The names in a folder, by name, without hidden ones. Nothing else is asked
 // of the entries: for a compiled-in lesson that would read every file's
@@ -134,6 +135,7 @@ private:
     bool loadList(const QString& relative, const ListGroupKind& kind, int number);
     bool loadText(const QString& relative, const TextGroupKind& kind, int number);
     bool loadPictures(const QStringList& imageFiles);
+    bool loadPictureTexts();
     bool checkRequired();
 
     QString m_root;
@@ -213,6 +215,7 @@ bool Loader::loadStore(const QString& store) {
     if (!QDir(path(store)).exists()) return fail(QStringLiteral("%1: folder is missing").arg(store));
     QStringList imageFiles;
     bool hasPictureList = false;
+    bool hasPictureTexts = false;
     for (const QString& fileName : entryNames(path(store))) {
         const QString relative = store + u'/' + fileName;
         // Told by its name, as asking a compiled-in picture anything about
@@ -231,6 +234,10 @@ bool Loader::loadStore(const QString& store) {
             hasPictureList = true;
             continue;
         }
+        if (store == u"Kelo_Gra" && fileName == kPictureTexts) {
+            hasPictureTexts = true;
+            continue;
+        }
         const ListGroupKind* kind = nullptr;
         int number = -1;
         for (const auto& k : listGroups()) {
@@ -247,6 +254,7 @@ bool Loader::loadStore(const QString& store) {
     if (store == u"Kelo_Gra") {
         if (!hasPictureList) return fail(QStringLiteral("Kelo_Gra/%1 is missing").arg(kPictureList));
         if (!loadPictures(imageFiles)) return false;
+        if (hasPictureTexts && !loadPictureTexts()) return false;
     }
     return true;
 }
@@ -314,6 +322,33 @@ bool Loader::loadPictures(const QStringList& imageFiles) {
             return fail(QStringLiteral("%1: slot W %2 is missing").arg(listPath).arg(w));
     if (m_out.Kelo_Gra.Grafika_W(1) != blank)
         return fail(QStringLiteral("%1: W 1 is the blank picture and must be \"W 1 -\"").arg(listPath));
+    return true;
+}
+
+// picture_texts.lst: one picture a line, "G 1 what it shows" (group, number,
+// text). Empty lines and lines starting with '#' are skipped.
+bool Loader::loadPictureTexts() {
+    const QString listPath = QStringLiteral("Kelo_Gra/") + kPictureTexts;
+    QStringList lines;
+    if (!readText(listPath, &lines)) return false;
+    static const QRegularExpression entry(QStringLiteral("^([GW]) +(\\d{1,3}) +(\\S.*)$"));
+    std::set<QString> given;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QString where = QStringLiteral("%1 line %2").arg(listPath).arg(i + 1);
+        const auto match = entry.match(line);
+        if (!match.hasMatch()) return fail(QStringLiteral("%1: expected \"G|W number text\"").arg(where));
+        const QString slot = match.captured(1) + u' ' + match.captured(2);
+        if (!given.insert(slot).second) return fail(QStringLiteral("%1: slot %2 is given twice").arg(where, slot));
+        Group<PictureRef>& group = match.captured(1) == u"G" ? m_out.Kelo_Gra.Grafika_G : m_out.Kelo_Gra.Grafika_W;
+        const int number = match.captured(2).toInt();
+        if (!group.has(number) || !group(number) || !group(number)->hasImage())
+            return fail(QStringLiteral("%1: slot %2 has no picture").arg(where, slot));
+        auto described = std::make_shared<Picture>(*group(number));
+        described->text = match.captured(3);
+        group(number) = described;
+    }
     return true;
 }
 

@@ -72,7 +72,8 @@ bool prepareLessonFolder(const QString& folder, const QString& setupProgram, con
         setup.waitForFinished();
         return failed(QStringLiteral("Програмата „%1“ не завърши.").arg(QDir::toNativeSeparators(setupProgram)));
     }
-    const QString output = QString::fromLocal8Bit(setup.readAll());
+    // setor-setup writes UTF-8 on every system, whatever its code page.
+    const QString output = QString::fromUtf8(setup.readAll());
     if (setup.exitStatus() != QProcess::NormalExit || setup.exitCode() != 0 || !QFileInfo::exists(config))
         return failed(output.isEmpty() ? QStringLiteral("Програмата „%1“ завърши с грешка.").arg(QDir::toNativeSeparators(setupProgram))
                                        : output);

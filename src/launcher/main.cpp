@@ -4,18 +4,11 @@
 //   setor-launcher [--setup] [FOLDER]     (or SETOR_LESSON_DIR=FOLDER)
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 
 #include "launcher/Launcher.h"
+#include "platform/HandOver.h"
 #include "qt/QtTranslation.h"
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
-#endif
 
 using namespace setor;
 
@@ -27,20 +20,17 @@ int refuse(const QString& text) {
     return 1;
 }
 
-// The lesson (or the setup window) takes the launcher's place: on Unix the
-// same process, so the desktop sees one program; elsewhere a process of its own.
+// The lesson (or the setup window) takes the launcher's place.
 int startLesson(const QString& program, const QString& folder) {
-#ifdef Q_OS_UNIX
-    if (!QDir::setCurrent(folder))
-        return refuse(QStringLiteral("Папката на урока „%1“ не може да бъде отворена.").arg(folder));
-    const QByteArray path = QFile::encodeName(program);
-    ::execl(path.constData(), path.constData(), static_cast<char*>(nullptr));
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    return refuse(QStringLiteral("Урокът „%1“ не може да бъде стартиран: %2").arg(program, reason));
-#else
-    if (QProcess::startDetached(program, {}, folder)) return 0;
-    return refuse(QStringLiteral("Урокът „%1“ не може да бъде стартиран.").arg(QDir::toNativeSeparators(program)));
-#endif
+    QString reason;
+    switch (handOver(program, folder, &reason)) {
+    case HandOverResult::Started: return 0;
+    case HandOverResult::FolderRefused:
+        return refuse(QStringLiteral("Папката на урока „%1“ не може да бъде отворена.").arg(QDir::toNativeSeparators(folder)));
+    case HandOverResult::ProgramRefused: break;
+    }
+    const QString text = QStringLiteral("Урокът „%1“ не може да бъде стартиран").arg(QDir::toNativeSeparators(program));
+    return refuse(reason.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + reason);
 }
 
 }  // namespace

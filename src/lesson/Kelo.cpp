@@ -21,6 +21,7 @@ const QStringList kInfoCaptions = {
     QStringLiteral("Цел на урока"),               QStringLiteral("Междупредметни връзки"),
     QStringLiteral("Вътрешно предметни връзки"),  QStringLiteral("Необходими пособия"),
     QStringLiteral("Ход на урока")};
+const QString kEnlargeByKey = QStringLiteral("Enter показва графиката в пълен размер.");
 const QStringList kAuthorCaptions = {QStringLiteral("Спонсор"), QStringLiteral("Автор на урока"),
                                      QStringLiteral("За програмата")};
 }  // namespace
@@ -42,6 +43,12 @@ Kelo::Kelo(App& app) : Form(app, QStringLiteral("Kelo")), m_app(app) {
     place(Text_U(1), 1845, 2505, 9360, 4305).setToolTip(kMainTextTip);
     Text_U(1).setMultiLine(true);
     Text_U(1).setVerticalScroll(true);
+    // Read and copied by hand, never written: the keyboard moves through it.
+    Text_U(1).setLocked(true);
+    Text_U(1).setSpokenName(QStringLiteral("Текст на точката"));
+    // "Фокус" is a menu, not the button the tooltip calls it.
+    Text_U(1).setSpokenDescription(QStringLiteral(
+        "Имате ограничено време да запишете темата и плана на урока! Менюто „Фокус“ показва текста в едър шрифт."));
     Text_U(1).setText(QStringLiteral("Съдържание на избраната точка/подточка от урока\r\n"));
     place(Text_U(2), 120, 7600, 1000, 300).setVisible(false);
     Text_U(2).setMultiLine(true);
@@ -67,6 +74,7 @@ Kelo::Kelo(App& app) : Form(app, QStringLiteral("Kelo")), m_app(app) {
     Picture_Ur.set(0, place(add<PictureBox>(QStringLiteral("Picture_Ur_0")), 150, 2520, 1545, 2160));
     Picture_Ur(0).setBackColor(rgb(128, 0, 0));
     Picture_Ur(0).setSpokenName(QStringLiteral("Илюстрация към точката"));
+    Picture_Ur(0).setSpokenDescription(kEnlargeByKey);
 
     for (int i = 0; i < 4; ++i) List_Ur.set(i, add<ListBox>(QStringLiteral("List_Ur_%1").arg(i)));
     place(List_Ur(0), 1150, 1200, 10000, 1200);
@@ -78,6 +86,7 @@ Kelo::Kelo(App& app) : Form(app, QStringLiteral("Kelo")), m_app(app) {
     }
     List_Ur(2).setSorted(true);
     List_Ur(0).setNameLabel(&Label_U(0));
+    List_Ur(0).setKeyboardAfterChoice(&Text_U(1));
     Text_U(0).setNameLabel(&Label_U(3));
 
     const double shapeRects[4][4] = {{11500, 495, 195, 5000}, {11500, 5500, 195, 15},

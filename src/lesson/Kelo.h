@@ -74,6 +74,7 @@ public:
     // Writing phase: the point timer and the ribbons.
     void Timer1_Timer();
     void Point_Tick();
+    static QString spokenPointCovered(int k, bool planCovered, bool menuReleased);
     void Start_Point_Time(int k);
     void End_Point_Time();
     void Advance_Plan_Ribbon();
@@ -81,6 +82,8 @@ public:
 
     // Plan navigation, pictures and information menus.
     void List_Ur_Click();
+    // What a screen reader calls the main text while it shows point k.
+    static QString spokenPointTitle(int k, const QString& row);
     void Picture_Ur_Click();
     void Sydyrv_pla_Click(int i);
     void awtori_Click(int i);

@@ -1,5 +1,7 @@
 // Choosing plan points, the point picture and its full-size view, and the
 // information menus of the lesson window.
+#include <QRegularExpression>
+
 #include "data/Switches.h"
 #include "lesson/App.h"
 #include "lesson/Kelo.h"
@@ -27,7 +29,14 @@ void Kelo::List_Ur_Click() {
     }
     PictureNumber = floorValue(store.Kelo_Gra.Spi_GR(3).value(matched));
     Show_Point_Picture(PictureNumber);
+    Text_U(1).setSpokenName(spokenPointTitle(k, s));
     Start_Point_Time(k);
+}
+
+// "Точка 3: Обхождане", whether or not the row carries its own number.
+QString Kelo::spokenPointTitle(int k, const QString& row) {
+    static const QRegularExpression number(QStringLiteral("^\\s*\\d+\\.\\s*"));
+    return QStringLiteral("Точка %1: %2").arg(k).arg(QString(row).remove(number).trimmed());
 }
 
 void Kelo::Picture_Ur_Click() {
@@ -54,6 +63,7 @@ void Kelo::Sydyrv_pla_Click(int i) {
     const ContentStore& store = m_app.store();
     Text_U(1).setText(QString());
     Text_U(1).setText(store.Kelo_Dis.Dopyln_M(i));
+    Text_U(1).setSpokenName(Sydyrv_pla(i).caption());
     const PictureRef info = store.Kelo_Gra.Grafika_W(3);
     const PictureRef blank = store.blank();
     const bool same = info == blank || ((!info || !info->hasImage()) && (!blank || !blank->hasImage()));
@@ -67,6 +77,7 @@ void Kelo::Sydyrv_pla_Click(int i) {
 void Kelo::awtori_Click(int i) {
     if (i < 1 || i > 3) return;
     Text_U(1).setText(m_app.store().Kelo_Par.Reklama_Par(i));
+    Text_U(1).setSpokenName(awtori(i).caption());
     if (i == 1) {
         PictureNumber = 2;
         PictureSource = 2;

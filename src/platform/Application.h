@@ -22,6 +22,9 @@ public:
     virtual void bringToFront(Form& form) = 0;
     // Modal: returns when the popup has closed.
     virtual void popupMenu(Form& form, Menu& menu) = 0;
+    // Tells assistive technology, once, what the form's window did by
+    // itself; the words are the lesson's.
+    virtual void announce(Form& form, const QString& text) = 0;
     // The program ends at once, without closing handlers.
     virtual void endProgram() = 0;
 };

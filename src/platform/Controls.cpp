@@ -38,6 +38,8 @@ SETOR_SETTER(setFontSize, m_fontSize, double)
 SETOR_SETTER(setFontBold, m_fontBold, bool)
 SETOR_SETTER(setNameLabel, m_nameLabel, const Label*)
 SETOR_SETTER(setSpokenName, m_spokenName, const QString&)
+SETOR_SETTER(setSpokenDescription, m_spokenDescription, const QString&)
+SETOR_SETTER(setTabStop, m_tabStop, bool)
 #undef SETOR_SETTER
 
 // ---- TextBox
@@ -179,6 +181,18 @@ void ListBox::setListIndex(int row) {
     m_selected = row;
     changed();
     if (row >= 0 && onClick) onClick();
+}
+
+void ListBox::setCursorChooses(bool v) {
+    if (m_cursorChooses == v) return;
+    m_cursorChooses = v;
+    changed();
+}
+
+void ListBox::putBack(int row) {
+    if (row < -1 || row >= listCount() || row == m_selected) return;
+    m_selected = row;
+    changed();
 }
 
 // ---- OptionButton

@@ -65,13 +65,21 @@ public:
     bool fontBold() const { return m_fontBold; }
     void setFontBold(bool b);
 
-    // What a screen reader calls a control that has no caption of its own:
-    // the label that names it on the form, else its tooltip, else the
-    // spoken name (for a control a sighted person knows by its place).
+    // What a screen reader calls a control: the spoken name when the form
+    // gives one (for a control a sighted person knows by its place, or
+    // whose caption alone says too little); else its caption, the label
+    // that names it on the form, its tooltip.
     const Label* nameLabel() const { return m_nameLabel; }
     void setNameLabel(const Label* label);
     const QString& spokenName() const { return m_spokenName; }
     void setSpokenName(const QString& name);
+    // What a screen reader says after the name; the tooltip when not given.
+    const QString& spokenDescription() const { return m_spokenDescription; }
+    void setSpokenDescription(const QString& text);
+    // Takes the keyboard on Tab though a click on it does nothing: a label
+    // or picture a pupil reads with a screen reader.
+    bool tabStop() const { return m_tabStop; }
+    void setTabStop(bool v);
 
     // Counts every change; the front end re-syncs when it moves.
     uint64_t revision() const { return m_revision; }
@@ -94,6 +102,8 @@ private:
     bool m_fontBold = false;
     const Label* m_nameLabel = nullptr;
     QString m_spokenName;
+    QString m_spokenDescription;
+    bool m_tabStop = false;
     uint64_t m_revision = 0;
 };
 
@@ -177,7 +187,19 @@ public:
     int listIndex() const { return m_selected; }
     // A different row runs onClick before returning; the same row runs nothing.
     void setListIndex(int row);
+    // Puts back the row a declined choice left, running nothing: undoing a
+    // choice is not a new one.
+    void putBack(int row);
     std::function<void()> onClick;
+    // With the keyboard, a cursor moves through the rows and Enter or Space
+    // chooses, so that the pupil can browse a list whose choice has
+    // consequences. Where choosing is harmless the cursor chooses as it moves.
+    bool cursorChooses() const { return m_cursorChooses; }
+    void setCursorChooses(bool v);
+    // Where the keyboard goes after the pupil chooses a row with it: the
+    // control that shows what the choice brings. None: it stays.
+    Control* keyboardAfterChoice() const { return m_keyboardAfterChoice; }
+    void setKeyboardAfterChoice(Control* c) { m_keyboardAfterChoice = c; }
     uint64_t rowsRevision() const { return m_rowsRevision; }
 
 private:
@@ -185,6 +207,8 @@ private:
     RowList m_rows;
     int m_selected = -1;
     bool m_sorted = false;
+    bool m_cursorChooses = false;
+    Control* m_keyboardAfterChoice = nullptr;
     uint64_t m_rowsRevision = 0;
 };
 

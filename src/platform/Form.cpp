@@ -75,6 +75,10 @@ void Form::bringToFront() {
     if (auto* o = m_app.observer()) o->bringToFront(*this);
 }
 
+void Form::announce(const QString& text) {
+    if (auto* o = m_app.observer()) o->announce(*this, text);
+}
+
 Control* Form::findControl(const QString& name) const {
     for (Control* c : m_controls)
         if (c->name() == name) return c;

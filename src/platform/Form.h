@@ -45,6 +45,12 @@ public:
     void setCentred(bool c) { m_centred = c; }
     // Asks the front end to put this window in front of the others.
     void bringToFront();
+    // What the lesson did over time (a point covered, a hint shown), said
+    // once to a screen reader.
+    void announce(const QString& text);
+    // Escape runs the close box: for the windows a pupil opens on the side.
+    bool closesOnEscape() const { return m_closesOnEscape; }
+    void setClosesOnEscape(bool v) { m_closesOnEscape = v; }
 
     const std::vector<Control*>& controls() const { return m_controls; }
     const std::vector<Menu*>& menuBar() const { return m_menuBar; }
@@ -101,6 +107,7 @@ private:
     bool m_visible = false;
     bool m_loaded = false;
     bool m_centred = false;
+    bool m_closesOnEscape = false;
     WindowState m_state = WindowState::Normal;
     BorderStyle m_border = BorderStyle::Sizable;
     std::vector<std::unique_ptr<Control>> m_owned;

@@ -17,6 +17,8 @@ struct Picture {
     mutable QImage image;
     double width = 0;     // display size in twips
     double height = 0;
+    // What it shows, in a few words, for a pupil who cannot see it.
+    QString text;
 
     // False for the blank picture, which holds no image.
     bool hasImage() const { return !image.isNull() || !encoded.isEmpty() || !file.isEmpty(); }

@@ -17,6 +17,8 @@ const QByteArray kStatusPrefix = "\nsetor-sandbox: ";
 // bwrap and the helper besides the command's own processes.
 constexpr int kSandboxProcesses = 2;
 
+#ifdef Q_OS_LINUX
+// Asking bwrap and systemd: only where there is a sandbox to find.
 int run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
     QProcess p;
     p.setStandardInputFile(QProcess::nullDevice());
@@ -50,6 +52,7 @@ QString systemdRun() {
                                    QStringLiteral("--collect"), QStringLiteral("--"), QStringLiteral("/usr/bin/true")});
     return code == 0 ? program : QString();
 }
+#endif
 
 QStringList helperOptions(const SandboxCall& call) {
     QStringList o;

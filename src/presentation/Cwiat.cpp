@@ -19,6 +19,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
     Label_Cv(3).setToolTip(QStringLiteral("Показва цифровата стойност на формирания цвят в 16-ична бройна система "));
     const double rowTops[4] = {1560, 2040, 2520, 3000};
     const QString rgbLetters[3] = {QStringLiteral("Ч"), QStringLiteral("З"), QStringLiteral("С")};
+    const QString rgbWords[3] = {QStringLiteral("Червено"), QStringLiteral("Зелено"), QStringLiteral("Синьо")};
     const QString sliderTips[3] = {QStringLiteral("Промяна на стойн остта на червената съставка "),
                                    QStringLiteral("Промяна на стойн остта на зелената съставка "),
                                    QStringLiteral("Промяна на стойн остта на синята съставка ")};
@@ -34,6 +35,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
         s.setToolTip(sliderTips[k]);
         s.onScroll = [this, k] { Slider1_Scroll(k); };
         s.setNameLabel(&Label_Cv(k));
+        s.setSpokenName(rgbWords[k]);  // a letter alone says little when heard
         Slider1.set(k, s);
         Label& v = place(add<Label>(QStringLiteral("Label_ST_%1").arg(k)), 3440, rowTops[k], 315, 315);
         v.setCaption(valueCaptions[k]);
@@ -69,6 +71,9 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
     List_font(1).setToolTip(QStringLiteral(" Определя размера на буквите "));
     List_font(1).setNameLabel(&Label_Cv(4));
     List_font(1).onClick = [this] { List_font_Click(1); };
+    // A font only shows in the sample until "Запис": browsing may choose.
+    List_font(0).setCursorChooses(true);
+    List_font(1).setCursorChooses(true);
     Text_Cv.set(0, place(add<TextBox>(QStringLiteral("Text_Cv_0")), 600, 4200, 2655, 405));
     Text_Cv(0).setText(QStringLiteral("Шрифт"));
     Text_Cv(0).setToolTip(QStringLiteral("Полето илюстрира шрифт, размер на букви, цвят и фон на букви "));
@@ -81,6 +86,7 @@ Cwiat::Cwiat(App& app) : Form(app, QStringLiteral("Cwiat")), m_app(app) {
     mnu_Otkaz = &addMenu(QStringLiteral("mnu_Otkaz"), QStringLiteral("Отказ"));
     mnu_Otkaz->onClick = [this] { m_app.unloadCwiat(); };
     mnu_zapis->onClick = [this] { mnu_zapis_Click(); };
+    setClosesOnEscape(true);  // as "Отказ"
 }
 
 }  // namespace setor

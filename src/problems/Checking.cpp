@@ -4,8 +4,10 @@
 #include "problems/Checking.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <cctype>
 
+#include "data/ProblemKinds.h"
 #include "lesson/App.h"
 #include "problems/Kelo_n.h"
 
@@ -33,6 +35,7 @@ const char* const kTipUnsupported =
     "Проверката не е достъпна под Windows: там още няма изолирана среда, в която решението да се изпълни безопасно";
 const char* const kTipNoProblem = "Не е избрана задача";
 const char* const kTipNoTests = "Тази задача няма тестове за проверка";
+const char* const kTipAnswer = "Сравнява написания отговор с точния изход на програмата от условието";
 const char* const kTitle = "Проверка на решението";
 const char* const kPassed = "Издържани тестове: %1 от %2";
 const char* const kRight = "Тест %1: верен";
@@ -42,6 +45,11 @@ const char* const kWrongExtra = "Тест %1: грешен отговор — р
 const char* const kWrongLong = "Тест %1: грешен отговор — изходът е твърде дълъг";
 const char* const kTimedOut = "Тест %1: превишено време";
 const char* const kCrashed = "Тест %1: аварийно прекратяване";
+const char* const kAnswerRight = "Отговорът е верен: точно това извежда програмата.";
+const char* const kAnswerEmpty = "Полето за отговор е празно: напишете в него какво извежда програмата.";
+const char* const kAnswerLine = "Отговорът не е верен: ред %1 се различава от изхода на програмата.";
+const char* const kAnswerShort = "Отговорът не е верен: програмата извежда повече редове, а отговорът свършва на ред %1.";
+const char* const kAnswerLong = "Отговорът не е верен: в него има повече редове, отколкото програмата извежда.";
 const char* const kCompileError = "Грешка при компилиране:";
 const char* const kCompileTooLong = "Компилирането продължи твърде дълго и беше прекратено.";
 const char* const kNoCompiler = "Компилаторът не може да бъде стартиран. Проверката не е извършена.";
@@ -92,6 +100,15 @@ QString shown(const QByteArray& bytes, int length) {
     QString s = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
     if (s.size() > length) s = s.left(length) + u'…';
     return s;
+}
+
+// Empty lines at the end do not count; a line is its words.
+QList<QStringList> answerLines(const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QList<QStringList> lines;
+    for (const QString& line : text.split(u'\n')) lines << line.split(blanks, Qt::SkipEmptyParts);
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
 }
 
 QList<QByteArray> significantLines(const QByteArray& output) {
@@ -154,7 +171,31 @@ OutputDifference firstDifference(const QByteArray& expected, const QByteArray& r
     return d;
 }
 
+OutputDifference answerDifference(const QByteArray& expected, const QString& answer) {
+    const QList<QStringList> want = answerLines(QString::fromUtf8(expected));
+    const QList<QStringList> got = answerLines(answer);
+    OutputDifference d;
+    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i) {
+        if (i < want.size() && i < got.size() && want[i] == got[i]) continue;
+        d.same = false;
+        d.line = int(i + 1);
+        if (i < want.size()) d.expected = want[i].join(u' ').toUtf8();
+        if (i < got.size()) d.received = got[i].join(u' ').toUtf8();
+        break;
+    }
+    return d;
+}
+
 QString checkTitle() { return tr8(kTitle); }
+
+QString answerReport(const ProblemTest& test, const QString& answer) {
+    if (answerLines(answer).isEmpty()) return tr8(kAnswerEmpty);
+    const OutputDifference d = answerDifference(test.expected, answer);
+    if (d.same) return tr8(kAnswerRight);
+    if (!d.received) return tr8(kAnswerShort).arg(d.line - 1);
+    if (!d.expected) return tr8(kAnswerLong);
+    return tr8(kAnswerLine).arg(d.line);
+}
 
 QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result) {
     QStringList lines;
@@ -198,15 +239,18 @@ void Kelo_n::Add_Check_Menu() {
 void Kelo_n::Update_Check_Menu() {
     ProgramCheckService* service = m_app.services().programCheck;
     const int k = List_Un(1).listIndex() + 1;
-    const char* tip = kTipReady;
+    // A tracing problem's answer is compared as written: no compiler needed.
+    const bool tracing = isTracingProblem(m_app.store(), k);
+    const char* ready = tracing ? kTipAnswer : kTipReady;
+    const char* tip = ready;
     if (Check_Running) tip = kTipRunning;
     else if (Problem_Switch_Value(32) < 1) tip = kTipSwitchOff;
-    else if (!service) tip = kTipNoCompiler;
-    else if (const SandboxState sandbox = service->sandbox(); sandbox != SandboxState::Ready) tip = sandboxTip(sandbox);
-    else if (service->compiler().isEmpty()) tip = kTipNoCompiler;
     else if (k < 1) tip = kTipNoProblem;
+    else if (!tracing && !service) tip = kTipNoCompiler;
+    else if (!tracing && service->sandbox() != SandboxState::Ready) tip = sandboxTip(service->sandbox());
+    else if (!tracing && service->compiler().isEmpty()) tip = kTipNoCompiler;
     else if (m_app.problemTests().of(k).empty()) tip = kTipNoTests;
-    mnu_Proverka->setEnabled(tip == kTipReady);
+    mnu_Proverka->setEnabled(tip == ready);
     mnu_Proverka->setToolTip(tr8(tip));
 }
 
@@ -214,7 +258,13 @@ void Kelo_n::mnu_Proverka_Click() {
     if (Check_Running) return;
     Update_Check_Menu();
     if (!mnu_Proverka->enabled()) return;
-    const std::vector<ProblemTest> tests = m_app.problemTests().of(List_Un(1).listIndex() + 1);
+    const int k = List_Un(1).listIndex() + 1;
+    const std::vector<ProblemTest> tests = m_app.problemTests().of(k);
+    if (isTracingProblem(m_app.store(), k)) {
+        m_app.services().messageBox->show(answerReport(tests.front(), Text_Un(0).text()), checkTitle(),
+                                          MsgStyleOkOnly | MsgStyleInformation);
+        return;
+    }
     std::vector<QByteArray> inputs;
     for (const ProblemTest& t : tests) inputs.push_back(t.input);
     Check_Running = true;

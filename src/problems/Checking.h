@@ -21,8 +21,15 @@ struct OutputDifference {
 };
 OutputDifference firstDifference(const QByteArray& expected, const QByteArray& received);
 
+// A written answer to a tracing problem against the program's output: line
+// by line, each line as its words, so blanks between numbers do not count.
+OutputDifference answerDifference(const QByteArray& expected, const QString& answer);
+
 // The check's message box.
 QString checkTitle();
 QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
+// For a tracing problem: whether the answer is exact and, if not, which line
+// differs, never what it should be.
+QString answerReport(const ProblemTest& test, const QString& answer);
 
 }  // namespace setor

@@ -78,6 +78,9 @@ void Kelo_n::mnu_Tip_Wid_Click() {
                                 QString::number(k));
         glos.Wremena(5).addItem(times.Wremena(6).row(k) + QStringLiteral(" за задача ") + QString::number(k));
     }
+    // A problem chosen there with the keyboard is worked on at once.
+    glos.Wremena(3).setKeyboardAfterChoice(&Text_Un(0));
+    glos.Wremena(5).setKeyboardAfterChoice(&Text_Un(0));
     glos.show();
     glos.bringToFront();
 }

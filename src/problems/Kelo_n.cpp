@@ -56,13 +56,29 @@ Kelo_n::Kelo_n(App& app) : Form(app, QStringLiteral("Kelo_n")), m_app(app) {
         }
     }
     place(Text_Un(5), 3500, 7700, 1000, 300).setVisible(false);
+    // Heard on every visit, the tooltips are long: a pupil with a screen
+    // reader hears a short name first and the tooltip after it.
+    List_Un(0).setSpokenName(QStringLiteral("Речник"));
+    List_Un(1).setSpokenName(QStringLiteral("Задачи"));
+    Text_Un(1).setSpokenName(QStringLiteral("Определение"));
+    Text_Un(4).setSpokenName(QStringLiteral("Упътване"));
+    // The dictionary may follow the cursor; a problem is chosen with Enter,
+    // and the answer box then takes the keyboard.
+    List_Un(0).setCursorChooses(true);
+    List_Un(0).setKeyboardAfterChoice(&Text_Un(1));
+    List_Un(1).setKeyboardAfterChoice(&Text_Un(0));
 
     Picture_Un.set(0, place(add<PictureBox>(QStringLiteral("Picture_Un_0")), 480, 50, 3300, 2580));
     Picture_Un(0).setBackColor(rgb(128, 0, 0));
     Picture_Un(0).setToolTip(QStringLiteral("Илюстрация към съдържанието на термините, условието/решението на задача. "
                                             "Щракнете с левия клавиш на мишката за мащаб."));
+    Picture_Un(0).setSpokenName(QStringLiteral("Илюстрация"));
+    Picture_Un(0).setSpokenDescription(QStringLiteral("Enter показва графиката в пълен размер."));
     Chasownik_Label.set(0, place(add<Label>(QStringLiteral("Chasownik_Label_0")), 480, 3750, 1095, 375));
     Chasownik_Label(0).setToolTip(QStringLiteral(" Оставащо време "));
+    // The time left, read on demand: Tab reaches it.
+    Chasownik_Label(0).setTabStop(true);
+    nameProblemBoxes();
 
     Timer_n = &add<Timer>(QStringLiteral("Timer_n"));
     Timer_n->setInterval(100);
@@ -104,6 +120,7 @@ void Kelo_n::Form_Load() {
     budgets.setRow(0, budgets.row(1));
     Remaining_Time = 10;
     Text_Un(0).setLocked(false);
+    updateSpokenTime();
     Text_Un_GotFocus(2);
 }
 

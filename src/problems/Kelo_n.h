@@ -57,8 +57,10 @@ public:
     // Choosing a problem.
     QString Greska_Otgowor2(uint8_t Ot_kyde);
     void List_Un_Click_Problem();
-    int16_t Confirm_Switch();
-    void Show_Problem();
+    bool Confirm_Switch();
+    // False when the pupil declined a harder problem: nothing changed.
+    bool Show_Problem();
+    void nameProblemBoxes();
 
     // The countdown, hints and the author's solutions.
     void Compute_Time(uint8_t kind);
@@ -66,6 +68,9 @@ public:
     void Time_Out();
     void Show_Hint();
     void Show_Solution();
+    // "Оставащо време: 4 мин. 51 с", what the countdown label is called.
+    QString spokenTimeLeft() const;
+    void updateSpokenTime();
     QString Fn_Decrypt(const QString& Tekst_za_dekodirane) const;
 
     // Pictures, the focus view and the lists of all problems.

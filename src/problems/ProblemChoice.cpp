@@ -51,36 +51,31 @@ QString Kelo_n::Greska_Otgowor2(uint8_t Ot_kyde) {
 
 void Kelo_n::List_Un_Click_Problem() {
     int r = List_Un(1).listIndex();
-    const int16_t p = (r + 1 != Current_Problem) ? Confirm_Switch() : int16_t(1);
-    if (p < 1) {
-        List_Un(1).setListIndex(0);
-        Current_Problem = 1;
-        m_app.kelo().List_Ur(1).setList(2, QStringLiteral("1"));
-    }
+    if (r + 1 != Current_Problem && !Confirm_Switch()) return;
     r = List_Un(1).listIndex();
+    const bool wasLocked = Text_Un(0).locked();
     if (m_app.store().Kelo_Glos.Wremena(1).value(r + 1) > 0) Text_Un(0).setLocked(false);
-    Show_Problem();
+    // A harder problem declined leaves the problem still shown as it was.
+    if (!Show_Problem()) Text_Un(0).setLocked(wasLocked);
 }
 
-int16_t Kelo_n::Confirm_Switch() {
+// Declined, the row of the problem still shown is put back without a new
+// choice: nothing is asked or shown again, and its countdown goes on.
+bool Kelo_n::Confirm_Switch() {
     Timer_n->setEnabled(false);
-    int16_t result = 1;
-    if (Greska_Otgowor2(2) == QLatin1String("No")) {
-        const int16_t k = Current_Problem <= 0 ? int16_t(0) : int16_t(Current_Problem - 1);
-        List_Un(1).setListIndex(k);
-        result = k;
-    }
+    const bool agreed = Greska_Otgowor2(2) != QLatin1String("No");
+    if (!agreed) List_Un(1).putBack(Current_Problem <= 0 ? 0 : Current_Problem - 1);
     Timer_n->setEnabled(true);
-    return result;
+    return agreed;
 }
 
-void Kelo_n::Show_Problem() {
+bool Kelo_n::Show_Problem() {
     const int a = List_Un(1).listIndex() + 1;
     ContentStore& store = m_app.store();
     if (Problem_Switch_Value(25) > 0 && store.Kelo_Glos.Wremena(4).value(a) > 1) {
         if (Greska_Otgowor2(3) != QLatin1String("Yes")) {
-            List_Un(1).setListIndex(Current_Problem - 1);
-            return;
+            List_Un(1).putBack(Current_Problem - 1);
+            return false;
         }
     }
     List_Un(3).setList(Current_Problem, Text_Un(0).text());
@@ -103,6 +98,17 @@ void Kelo_n::Show_Problem() {
     for (int i = first; i <= past - 1; ++i) condition += QStringLiteral("\r\n") + Fn_Decrypt(rows.row(i));
     Text_Un(2).setText(condition);
     Text_Un(0).setText(List_Un(3).list(a));
+    nameProblemBoxes();
+    return true;
+}
+
+// The boxes of the problem shown say whose they are.
+void Kelo_n::nameProblemBoxes() {
+    const QString of = Current_Problem > 0 ? QStringLiteral(" на задача %1").arg(Current_Problem) : QString();
+    Text_Un(0).setSpokenName(QStringLiteral("Отговор") + of);
+    Text_Un(2).setSpokenName(QStringLiteral("Условие") + of);
+    Text_Un(3).setSpokenName(QStringLiteral("Авторско решение") + of);
+    updateSpokenTime();
 }
 
 }  // namespace setor

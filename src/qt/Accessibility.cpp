@@ -1,9 +1,11 @@
 #include "qt/Accessibility.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "qt/Announcer.h"
 #include "qt/Widgets.h"
 
 namespace setor {
@@ -58,10 +60,44 @@ public:
 };
 
 QAccessibleInterface* frontEndWidgets(const QString&, QObject* object) {
+    if (QAccessibleInterface* notice = noticeAccessible(object)) return notice;
     if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
     if (auto* option = dynamic_cast<OptionWidget*>(object)) return new OptionAccessible(option);
     if (auto* picture = dynamic_cast<PictureWidget*>(object)) return new PictureAccessible(picture);
     return nullptr;
+}
+
+// What reaches assistive technology of Qt's own events, sifted:
+// - a list's own pieces (its viewport, its scroll bars and their holders,
+//   its focus frame) are not among its rows: their showing, hiding or being
+//   disabled with the list would make a screen reader ask the list for
+//   children it does not have;
+// - Qt reports a caret move in every text box the program fills, also in
+//   one without the keyboard. Orca 43, finding the box focused by the time
+//   it looks, takes that move for the keyboard's arrival and then keeps
+//   silent about the arrival itself; only the box with the keyboard has a
+//   caret worth telling;
+// - a table's model change has been applied to the table before this is
+//   called, and no platform bridge passes it on.
+// Everything else goes on to the platform's bridge as it came.
+// The viewport, the scroll bars and their holders, the focus frame: parts
+// of a list that are none of its rows.
+bool isPieceOfItemView(const QObject* o) {
+    for (; o; o = o->parent())
+        if (qobject_cast<const QAbstractItemView*>(o->parent())) return true;
+    return false;
+}
+
+void siftUpdate(QAccessibleEvent* event) {
+    if (isPieceOfItemView(event->object())) return;
+    if (event->type() == QAccessible::TextCaretMoved) {
+        const auto* w = qobject_cast<QWidget*>(event->object());
+        if (w && !w->hasFocus()) return;
+    }
+    if (event->type() == QAccessible::TableModelChanged) return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(siftUpdate);
 }
 
 }  // namespace
@@ -77,6 +113,7 @@ void installAccessibility() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(frontEndWidgets);
+    QAccessible::installUpdateHandler(siftUpdate);
 }
 
 }  // namespace setor

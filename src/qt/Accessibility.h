@@ -6,7 +6,8 @@ class QWidget;
 namespace setor {
 
 // Option buttons are radio buttons with their checked state, pictures are
-// images, forms' windows are windows. Installed once, before the first window is shown.
+// images, forms' windows are windows; Qt's events are sifted on their way to
+// the screen reader. Installed once, before the first window is shown.
 void installAccessibility();
 
 // Gives a widget its accessible name and description. Qt reports each

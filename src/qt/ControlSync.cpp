@@ -13,6 +13,7 @@
 #include "qt/Colours.h"
 #include "qt/DisplayText.h"
 #include "qt/FormSync.h"
+#include "qt/SpokenText.h"
 #include "qt/TimerViews.h"
 #include "qt/Twips.h"
 #include "qt/Widgets.h"
@@ -20,24 +21,6 @@
 namespace setor {
 
 namespace {
-
-// What a person calls the control: its caption; else the caption of the
-// label that names it, its tooltip, or the name its form gives it for
-// assistive technology. A shape is decoration and has no name.
-QString spokenNameOf(const Control& c) {
-    if (c.kind() == ControlKind::Shape) return QString();
-    if (c.kind() == ControlKind::Label) {
-        const QString caption = static_cast<const Label&>(c).caption().trimmed();
-        if (!caption.isEmpty()) return caption;
-    }
-    if (const Label* label = c.nameLabel()) {
-        const QString caption = label->caption().trimmed();
-        if (!caption.isEmpty()) return caption;
-    }
-    const QString tip = c.toolTip().trimmed();
-    if (!tip.isEmpty()) return tip;
-    return c.spokenName();
-}
 
 // The model's rows in a list widget. Rows added at the end, as a list is
 // filled one row at a time, are only added: rebuilding the list for each
@@ -99,24 +82,31 @@ void ControlSync::sync(ControlView& v, bool force) {
         if (label->text() != l.caption()) {
             label->setText(l.caption());
             // The controls it names are called by its caption.
-            for (auto& other : v.form->controls)
-                if (other->widget && other->control->nameLabel() == &l)
-                    other->widget->setAccessibleName(spokenNameOf(*other->control));
+            for (auto& other : v.form->controls) {
+                if (!other->widget || other->control->nameLabel() != &l) continue;
+                const QString name = spokenNameOf(*other->control);
+                other->widget->setAccessibleName(name);
+                other->widget->setAccessibleDescription(spokenDescriptionOf(*other->control, name));
+            }
         }
         label->setAutoFillBackground(!l.transparent());
+        static_cast<ClickLabel*>(label)->setTabStop(c.tabStop());
         setColours(label, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
         break;
     }
     case ControlKind::PictureBox: {
         const PictureRef& p = static_cast<PictureBox&>(c).picture();
-        static_cast<PictureWidget*>(v.widget)->setImage(p ? p->pixels() : QImage());
+        auto* picture = static_cast<PictureWidget*>(v.widget);
+        picture->setImage(p ? p->pixels() : QImage());
+        picture->setTabStop(c.tabStop());
         setColours(v.widget, QPalette::Window, c.backColor());
         break;
     }
     case ControlKind::Shape: setColours(v.widget, QPalette::Window, static_cast<Shape&>(c).fillColor()); break;
     case ControlKind::ListBox: {
         auto& l = static_cast<ListBox&>(c);
-        auto* list = static_cast<QListWidget*>(v.widget);
+        auto* list = static_cast<ListWidget*>(v.widget);
+        list->setCursorChooses(l.cursorChooses());
         const QSignalBlocker block(list);
         if (v.rowsRevision != l.rowsRevision()) {
             v.rowsRevision = l.rowsRevision();
@@ -181,8 +171,8 @@ void ControlSync::syncCommon(ControlView& v) {
     if (c.kind() != ControlKind::Shape) w->setAttribute(Qt::WA_NoMousePropagation, c.enabled());
     // Each setting is an event to the widget, also one that changes
     // nothing: a ribbon moves every second.
-    if (w->toolTip() != c.toolTip()) w->setToolTip(c.toolTip());
-    setAccessibleText(w, spokenNameOf(c), c.toolTip());
+    const QString name = spokenNameOf(c);
+    setAccessibleText(w, name, spokenDescriptionOf(c, name));
     QFont font(c.fontName());
     if (c.fontSize() > 0) font.setPointSizeF(c.fontSize());
     font.setBold(c.fontBold());

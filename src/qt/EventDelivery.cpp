@@ -6,8 +6,9 @@
 
 namespace setor {
 
-EventDelivery::EventDelivery(Application& app, const ViewRegistry& views, std::function<void(ControlView&)> resync)
-    : m_app(app), m_views(views), m_resync(std::move(resync)) {}
+EventDelivery::EventDelivery(Application& app, const ViewRegistry& views, std::function<void(ControlView&)> resync,
+                             std::function<void()> settled)
+    : m_app(app), m_views(views), m_resync(std::move(resync)), m_settled(std::move(settled)) {}
 
 bool EventDelivery::busy(const Control* c) const {
     return std::find(m_busy.begin(), m_busy.end(), c) != m_busy.end();
@@ -58,9 +59,11 @@ void EventDelivery::clickMenu(const Menu* menu) {
 }
 
 void EventDelivery::afterEvent() {
+    if (m_depth > 0) return;
+    m_settled();
     // Nothing is queued for an event that unloaded nothing: the timers' ticks
     // would otherwise wake the event loop twice each.
-    if (m_depth > 0 || m_purgeQueued || !m_app.hasUnloaded()) return;
+    if (m_purgeQueued || !m_app.hasUnloaded()) return;
     m_purgeQueued = true;
     // Unloaded forms are freed between events, never under a running handler.
     later([this] {

@@ -14,8 +14,10 @@ class Application;
 
 class EventDelivery : public QObject {
 public:
-    // resync brings a control's widget in step with the model.
-    EventDelivery(Application& app, const ViewRegistry& views, std::function<void(ControlView&)> resync);
+    // resync brings a control's widget in step with the model; settled runs
+    // after each outermost event.
+    EventDelivery(Application& app, const ViewRegistry& views, std::function<void(ControlView&)> resync,
+                  std::function<void()> settled);
 
     // Runs fn on the control. The control is not re-synced while its own
     // handler runs; afterwards it is, at once or (for widgets still inside
@@ -35,6 +37,7 @@ private:
     Application& m_app;
     const ViewRegistry& m_views;
     std::function<void(ControlView&)> m_resync;
+    std::function<void()> m_settled;
     std::vector<const Control*> m_busy;
     int m_depth = 0;
     bool m_purgeQueued = false;

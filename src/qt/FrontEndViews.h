@@ -57,6 +57,9 @@ struct FormView {
     // and the pupil has not moved on.
     QPointer<QWidget> lockedFocus;
     QPointer<QWidget> focusOnLock;
+    // The control that had the keyboard last, given it back when the
+    // window finds itself without one.
+    QPointer<QWidget> lastFocus;
 };
 
 // The views of the forms the front end shows, and the forms created but

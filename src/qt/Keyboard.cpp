@@ -1,8 +1,11 @@
 #include "qt/Keyboard.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
@@ -19,6 +22,9 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        // A disabled item stays on the keyboard's way, and a screen reader
+        // says it is unavailable, instead of skipping it unheard.
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -59,6 +65,32 @@ protected:
     }
 };
 
+// Qt stops the menu bar's keyboard walk on a disabled item, as the style
+// asks, but tells assistive technology only of enabled ones: the pupil
+// would stand on a menu nobody names. The item is named here, after the key
+// that moved there; a screen reader says that it is unavailable.
+class DisabledBarItemFocus : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (!bar) return false;
+        QPointer<QMenuBar> at(bar);
+        QAction* before = bar->activeAction();
+        QMetaObject::invokeMethod(
+            this,
+            [at, before] {
+                QAction* now = at ? at->activeAction() : nullptr;
+                if (!now || now == before || now->isEnabled()) return;
+                QAccessibleEvent focus(at.data(), QAccessible::Focus);
+                focus.setChild(int(at->actions().indexOf(now)));
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
 }  // namespace
 
 void installMenuKeys() {
@@ -69,6 +101,9 @@ void installMenuKeys() {
     auto* f10 = new F10Filter;
     f10->setParent(qApp);
     qApp->installEventFilter(f10);
+    auto* disabled = new DisabledBarItemFocus;
+    disabled->setParent(qApp);
+    qApp->installEventFilter(disabled);
 }
 
 }  // namespace setor

@@ -16,10 +16,12 @@ QtFrontEnd::QtFrontEnd(Application& app, QObject* parent)
     : QObject(parent),
       m_app(app),
       m_scale(TwipScale::forScreen(QGuiApplication::primaryScreen())),
-      m_events(app, m_views, [this](ControlView& v) { m_controlSync.sync(v, false); }),
+      m_focus(m_views),
+      m_events(
+          app, m_views, [this](ControlView& v) { m_controlSync.sync(v, false); }, [this] { m_focus.checkSoon(); }),
       m_formSync(m_scale, m_events),
       m_controlSync(app, m_scale, m_formSync, [this](ControlView& v) { m_builder.replaceWidget(v); }),
-      m_builder(m_views, m_events, m_controlSync, m_formSync, m_scale) {
+      m_builder(m_views, m_events, m_controlSync, m_formSync, m_focus, m_scale) {
     installAccessibility();
     installMenuKeys();
 }
@@ -150,6 +152,11 @@ void QtFrontEnd::bringToFront(Form& form) {
 void QtFrontEnd::popupMenu(Form& form, Menu& menu) {
     FormView* fv = built(&form);
     showPopupMenu(fv ? fv->window : nullptr, menu, m_views, m_events);
+}
+
+void QtFrontEnd::announce(Form& form, const QString& text) {
+    FormView* fv = m_views.form(&form);
+    if (fv && fv->window->isVisible()) m_announcer.announce(fv->window, text);
 }
 
 void QtFrontEnd::endProgram() {

@@ -5,14 +5,18 @@
 //
 // It ties together the parts that do the work: WidgetBuilder builds a
 // form's widgets, FormSync and ControlSync keep them in step, EventDelivery
-// runs the model's events, TimerViews drives the timers.
+// runs the model's events, TimerViews drives the timers, FocusKeeper keeps
+// the keyboard on a control and Announcer tells a screen reader what the
+// lesson did over time.
 #include <QObject>
 #include <QPointer>
 #include <vector>
 
 #include "platform/Application.h"
+#include "qt/Announcer.h"
 #include "qt/ControlSync.h"
 #include "qt/EventDelivery.h"
+#include "qt/FocusKeeper.h"
 #include "qt/FormSync.h"
 #include "qt/FrontEndViews.h"
 #include "qt/Twips.h"
@@ -36,6 +40,7 @@ public:
     void controlChanged(Control& control) override;
     void bringToFront(Form& form) override;
     void popupMenu(Form& form, Menu& menu) override;
+    void announce(Form& form, const QString& text) override;
     void endProgram() override;
 
     // The widgets that show the model, or null. Menus and timers have no widget.
@@ -56,6 +61,8 @@ private:
     Application& m_app;
     TwipScale m_scale;
     ViewRegistry m_views;
+    FocusKeeper m_focus;
+    Announcer m_announcer;
     EventDelivery m_events;
     FormSync m_formSync;
     ControlSync m_controlSync;

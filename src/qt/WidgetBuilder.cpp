@@ -11,6 +11,7 @@
 #include "qt/ControlSync.h"
 #include "qt/DisplayText.h"
 #include "qt/EventDelivery.h"
+#include "qt/FocusKeeper.h"
 #include "qt/FormSync.h"
 #include "qt/TimerViews.h"
 #include "qt/Twips.h"
@@ -65,6 +66,13 @@ void WidgetBuilder::build(Form& form) {
         if (FormView* v = m_views.form(key)) m_forms.windowResized(*v);
     };
     fv->window->onCloseBox = [this, key] { m_events.toForm(key, [](Form& f) { f.closeBox(); }); };
+    fv->window->onEscape = [this, key] {
+        FormView* v = m_views.form(key);
+        if (!v || !v->form->closesOnEscape()) return false;
+        m_events.toForm(key, [](Form& f) { f.closeBox(); });
+        return true;
+    };
+    m_focus.watch(fv->window);
     fv->client->onMousePress = [this, key](Qt::MouseButton b, QPoint p) {
         const int button = buttonCode(b);
         if (button == 0) return;
@@ -190,6 +198,7 @@ QWidget* WidgetBuilder::buildWidget(ControlView& v, QWidget* parent) {
                 if (ControlView* cv = m_views.control(key)) m_controls.sync(*cv, true);
             });
         };
+        list->onKeyboardChoice = [this, key](int row) { keyboardChoice(key, row); };
         w = list;
         break;
     }
@@ -220,7 +229,23 @@ QWidget* WidgetBuilder::buildWidget(ControlView& v, QWidget* parent) {
     case ControlKind::Timer: return nullptr;
     }
     w->setObjectName(v.control->name());
+    new ToolTipHook(w, [this, key] {
+        const ControlView* cv = m_views.control(key);
+        return cv ? cv->control->toolTip() : QString();
+    });
     return w;
+}
+
+// After a choice made with the keyboard, the keyboard goes where the choice
+// shows its content; not after a choice declined, whose row was put back.
+// At once, before the list is re-synced: a list the choice disables would
+// hand the keyboard to its neighbour on the way.
+void WidgetBuilder::keyboardChoice(const Control* list, int row) {
+    const ControlView* v = m_views.control(list);
+    if (!v) return;
+    const auto& model = static_cast<const ListBox&>(*v->control);
+    const ControlView* content = m_views.control(model.keyboardAfterChoice());
+    if (model.listIndex() == row && content && content->widget) FocusKeeper::focus(content->widget);
 }
 
 void WidgetBuilder::buildMenu(FormView& fv, ControlView& v) {

@@ -8,14 +8,15 @@ namespace setor {
 
 class ControlSync;
 class EventDelivery;
+class FocusKeeper;
 class FormSync;
 class TwipScale;
 
 class WidgetBuilder {
 public:
     WidgetBuilder(ViewRegistry& views, EventDelivery& events, ControlSync& controls, FormSync& forms,
-                  const TwipScale& scale)
-        : m_views(views), m_events(events), m_controls(controls), m_forms(forms), m_scale(scale) {}
+                  FocusKeeper& focus, const TwipScale& scale)
+        : m_views(views), m_events(events), m_controls(controls), m_forms(forms), m_focus(focus), m_scale(scale) {}
 
     // The form's window with everything the form has so far, registered and synced.
     void build(Form& form);
@@ -26,6 +27,7 @@ public:
 
 private:
     void createControl(FormView& fv, Control& c);
+    void keyboardChoice(const Control* list, int row);
     QWidget* buildWidget(ControlView& v, QWidget* parent);
     void buildMenu(FormView& fv, ControlView& v);
     QMenu* submenuOf(FormView& fv, ControlView& v);
@@ -35,6 +37,7 @@ private:
     EventDelivery& m_events;
     ControlSync& m_controls;
     FormSync& m_forms;
+    FocusKeeper& m_focus;
     const TwipScale& m_scale;
 };
 

@@ -1,10 +1,13 @@
 #include "qt/Widgets.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 
 namespace setor {
@@ -20,6 +23,14 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     // The form decides what its close box does.
     e->ignore();
     if (onCloseBox) onCloseBox();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && onEscape && onEscape()) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 ClientSurface::ClientSurface(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
@@ -97,18 +108,64 @@ FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent) {
 void FocusFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFocusFrame(p, rect());
+    // The cursor row, whether chosen or not: the selection's colours alone
+    // would not show where the arrows have gone.
+    const QRect row = cursorRow ? cursorRow() : QRect();
+    if (row.isValid()) drawFocusFrame(p, row.intersected(rect()));
 }
+
+namespace {
+
+// Enter or Space alone: the key that chooses the row under the cursor.
+bool isChoosingKey(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier || e->isAutoRepeat()) return false;
+    const int key = e->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select;
+}
+
+}  // namespace
 
 ListWidget::ListWidget(QWidget* parent) : QListWidget(parent), m_frame(new FocusFrame(this)) {
     // Over the rows, not among them: scrolling moves the rows' pixels only.
     new EventHook(viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::Resize || e->type() == QEvent::Move) m_frame->setGeometry(viewport()->geometry());
     });
+    m_frame->cursorRow = [this] { return currentIndex().isValid() ? visualRect(currentIndex()) : QRect(); };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frame, [this] { m_frame->update(); });
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = selectedItems();
         if (onUserSelect) onUserSelect(chosen.isEmpty() ? -1 : row(chosen.first()));
     });
+}
+
+QItemSelectionModel::SelectionFlags ListWidget::selectionCommand(const QModelIndex& index, const QEvent* e) const {
+    if (m_browsing) return QItemSelectionModel::NoUpdate;
+    return QListWidget::selectionCommand(index, e);
+}
+
+void ListWidget::keyPressEvent(QKeyEvent* e) {
+    if (isChoosingKey(e)) {
+        e->accept();
+        const QModelIndex at = currentIndex();
+        if (!at.isValid()) return;
+        if (!selectionModel()->isSelected(at)) selectionModel()->select(at, QItemSelectionModel::ClearAndSelect);
+        if (onKeyboardChoice) onKeyboardChoice(at.row());
+        return;
+    }
+    const bool was = m_browsing;
+    m_browsing = !m_cursorChooses;
+    QListWidget::keyPressEvent(e);
+    m_browsing = was;
+}
+
+// Typing a row's first letters moves the cursor there, as the arrows do.
+void ListWidget::keyboardSearch(const QString& search) {
+    const bool was = m_browsing;
+    m_browsing = !m_cursorChooses;
+    QListWidget::keyboardSearch(search);
+    m_browsing = was;
 }
 
 void ListWidget::focusOutEvent(QFocusEvent* e) {
@@ -127,6 +184,25 @@ void ListWidget::focusInEvent(QFocusEvent* e) {
         const QSignalBlocker quiet(this);
         selectionModel()->clearCurrentIndex();
     }
+    // Qt names only the list when it gets the keyboard; a screen reader then
+    // hears which row the cursor is on, as when the cursor moves. After the
+    // list's own news, which Qt gives once this returns.
+    if (currentIndex().isValid() && QAccessible::isActive()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!hasFocus() || !currentIndex().isValid()) return;
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(currentIndex().row());
+                QAccessible::updateAccessibility(&focus);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void ListWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    m_frame->update();
 }
 
 // The classic list box chooses with the primary button only.
@@ -152,15 +228,42 @@ void ClickTracker::release(QMouseEvent* e, const QRect& inside) {
     if (inside.contains(e->position().toPoint()) && onClick) onClick();
 }
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) { clicks.press(e); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) { clicks.release(e, rect()); }
 
+void ClickLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    drawFocusFrame(p, rect());
+}
+
+void ClickLabel::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent* e) {
+    QLabel::focusOutEvent(e);
+    update();
+}
+
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void PictureWidget::setClickable(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
+void PictureWidget::setClickable(bool on) {
+    m_clickable = on;
+    updateFocusPolicy();
+}
+
+void PictureWidget::setTabStop(bool on) {
+    m_tabStop = on;
+    updateFocusPolicy();
+}
+
+void PictureWidget::updateFocusPolicy() { setFocusPolicy(m_clickable || m_tabStop ? Qt::TabFocus : Qt::NoFocus); }
 
 void PictureWidget::setImage(const QImage& image) {
     m_image = image;
@@ -198,6 +301,19 @@ void PictureWidget::focusOutEvent(QFocusEvent* e) {
 void PictureWidget::mousePressEvent(QMouseEvent* e) { clicks.press(e); }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* e) { clicks.release(e, rect()); }
+
+ToolTipHook::ToolTipHook(QWidget* watched, std::function<QString()> text)
+    : QObject(watched), m_text(std::move(text)) {
+    watched->installEventFilter(this);
+}
+
+bool ToolTipHook::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return false;
+    const QString tip = m_text();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), tip, static_cast<QWidget*>(watched));
+    return true;
+}
 
 EventHook::EventHook(QObject* watched, std::function<void(QEvent*)> fn) : QObject(watched), m_fn(std::move(fn)) {
     watched->installEventFilter(this);

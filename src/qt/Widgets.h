@@ -16,10 +16,13 @@ public:
     FormWindow();
     std::function<void()> onResize;
     std::function<void()> onCloseBox;
+    // Escape that no control of the window took; returns whether it was used.
+    std::function<bool()> onEscape;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The form's own surface under the menu bar, on which the controls sit.
@@ -47,20 +50,29 @@ private:
     bool m_pressed = false;
 };
 
+// A label that takes clicks; one a pupil reads with a screen reader also
+// takes Tab, and wears the focus frame then.
 class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent);
     ClickTracker clicks;
+    void setTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
-// The two-tone frame a focused list wears, laid over its rows.
+// The two-tone frame a focused list wears, laid over its rows, with the
+// row under the keyboard's cursor framed the same way.
 class FocusFrame : public QWidget {
 public:
     explicit FocusFrame(QWidget* parent);
+    // The cursor's row in the frame's coordinates; empty when there is none.
+    std::function<QRect()> cursorRow;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -69,21 +81,33 @@ protected:
 // A list whose choice is the pupil's: a row selected by the mouse, the
 // keyboard or assistive technology is reported, never the row Qt makes
 // current when focus arrives. The front end's own settings block signals.
+// With the keyboard the arrows, Home/End, Page Up/Down and letters move a
+// cursor that a screen reader speaks, and Enter or Space chooses the row
+// under it; a list whose choice is harmless may choose as the cursor moves.
 // A focused list wears a frame: with nothing chosen it has no other sign.
 class ListWidget : public QListWidget {
 public:
     explicit ListWidget(QWidget* parent);
+    void setCursorChooses(bool on) { m_cursorChooses = on; }
     // The selected row, or -1 when the pupil cleared the selection.
     std::function<void(int)> onUserSelect;
+    // Enter or Space chose the row under the cursor (also the row already chosen).
+    std::function<void(int)> onKeyboardChoice;
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyboardSearch(const QString& search) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     FocusFrame* m_frame;
+    bool m_cursorChooses = false;
+    bool m_browsing = false;  // a key moves the cursor only
 };
 
 // An option button whose whole area takes the click, as a classic one does.
@@ -106,8 +130,11 @@ public:
     explicit PictureWidget(QWidget* parent);
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
+    // A picture that does something when clicked takes Tab; so does one a
+    // pupil reads with a screen reader (a tab stop).
     void setClickable(bool on);
-    bool clickable() const { return focusPolicy() != Qt::NoFocus; }
+    bool clickable() const { return m_clickable; }
+    void setTabStop(bool on);
     ClickTracker clicks;
 
 protected:
@@ -119,7 +146,24 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    void updateFocusPolicy();
     QImage m_image;
+    bool m_clickable = false;
+    bool m_tabStop = false;
+};
+
+// Shows a control's tooltip without giving it to the widget: Qt hands a
+// widget's tooltip to assistive technology as its description also where
+// the front end leaves that empty, because it would only repeat the name.
+class ToolTipHook : public QObject {
+public:
+    ToolTipHook(QWidget* watched, std::function<QString()> text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    std::function<QString()> m_text;
 };
 
 // Calls a function for each event a watched object receives.

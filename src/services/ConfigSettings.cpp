@@ -86,7 +86,7 @@ std::optional<ConfigFile> parseSettings(const QString& text, const LessonFacts& 
 
     ConfigFile f = defaultsLine ? *defaults : ConfigFile{};
     QMap<QString, int> seen;  // setting -> line
-    const qint64 i16max = std::numeric_limits<int16_t>::max();
+    const qint64 i16min = std::numeric_limits<int16_t>::min(), i16max = std::numeric_limits<int16_t>::max();
     const qint64 i32max = std::numeric_limits<int32_t>::max();
     const int problems = facts.configuredProblems(), points = facts.configuredPoints();
 
@@ -137,8 +137,12 @@ std::optional<ConfigFile> parseSettings(const QString& text, const LessonFacts& 
                 return fail(at, QStringLiteral("урокът има задачи от 1 до %1; няма задача %2").arg(problems).arg(quoted(w[1])));
             qint64 level = 0, hint = 0, budget = 0;
             if (!toInt(w[3], 1, kMaxLevel, &level)) return fail(at, QStringLiteral("нивото е 1, 2 или 3"));
-            if (!toInt(w[5], 0, i16max, &hint))
-                return fail(at, QStringLiteral("закъснението на упътването (hint) е цяло число секунди от 0 до %1").arg(i16max));
+            // A level multiplies the delay: at levels 2 and 3 a delay below zero
+            // is what brings the hint before the last tenth of the countdown.
+            if (!toInt(w[5], i16min, i16max, &hint))
+                return fail(at, QStringLiteral("закъснението на упътването (hint) е цяло число секунди от %1 до %2")
+                                    .arg(i16min)
+                                    .arg(i16max));
             if (!toInt(w[7], 0, i16max, &budget))
                 return fail(at, QStringLiteral("времето на задачата (budget) е цяло число секунди от 0 до %1").arg(i16max));
             f.record(2).Values[size_t(n - 1)] = int16_t(level);
@@ -245,11 +249,11 @@ QString formatSettings(const ConfigFile& file, const LessonFacts& facts) {
             out << lineWithNote(QStringLiteral("switch %1 %2").arg(n).arg(file.record(1).Values[size_t(n - 1)]), switchDescription(n));
 
     out << QString()
-        << QStringLiteral("# Задачи: ниво (1 до 3), след колко секунди идва упътването (hint) и колко секунди")
-        << QStringLiteral("# има задачата (budget). Ниво 2 умножава времето по 10, ниво 3 по 1000, но упътването")
+        << QStringLiteral("# Задачи: ниво (1 до 3), закъснение на упътването (hint) и време на задачата (budget),")
+        << QStringLiteral("# в секунди. Ниво 2 умножава времето и закъснението по 10, ниво 3 по 1000, но упътването")
         << QStringLiteral("# идва, когато изминалото време, мерено спрямо неумножения budget, стигне умноженото")
-        << QStringLiteral("# закъснение: при ниво 2 и 3 то често не идва никога. В бележката: отброяването и")
-        << QStringLiteral("# кога идва упътването.");
+        << QStringLiteral("# закъснение: при ниво 2 и 3 то идва преди края само с отрицателно закъснение. В")
+        << QStringLiteral("# бележката: отброяването и кога идва упътването.");
     for (int k = 1; k <= facts.configuredProblems(); ++k) {
         const int level = file.record(2).Values[size_t(k - 1)], hint = file.record(3).Values[size_t(k - 1)],
                   budget = file.record(4).Values[size_t(k - 1)];

@@ -52,12 +52,23 @@ void Kelo::Point_Tick() {
     Shape_Lenta(0).setHeight(g.Bar0_Height);
     Shape_Lenta(1).move(Shape_Lenta(1).left(), g.Bar1_Top, Shape_Lenta(1).width(), g.Bar1_Height);
     if (left == 0) {
+        const bool menuWasOff = !mnu_Wyprosi->enabled();
         PointDone[size_t(pos)] = 1;
         PointDone[0] = uint8_t(PointDone[0] - 1);
         if (PointDone[0] == 0) mnu_Wyprosi->setEnabled(true);
         if (Switch_Value(m_app, 16) == 1) mnu_Wyprosi->setEnabled(true);
         Advance_Plan_Ribbon();
+        announce(spokenPointCovered(pos, PointDone[0] == 0, menuWasOff && mnu_Wyprosi->enabled()));
     }
+}
+
+// Said once when a point's time runs out: a sighted pupil sees the ribbons
+// move and the menu come alive.
+QString Kelo::spokenPointCovered(int k, bool planCovered, bool menuReleased) {
+    QString said = QStringLiteral("Точка %1 е премината.").arg(k);
+    if (planCovered) said += QStringLiteral(" Целият план е преминат.");
+    if (menuReleased) said += QStringLiteral(" Менюто „Задачи/Речник“ е достъпно.");
+    return said;
 }
 
 void Kelo::End_Point_Time() {

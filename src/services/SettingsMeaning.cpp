@@ -252,9 +252,12 @@ QString hintMomentText(int level, int hintDelay, int budget, bool hintSwitch) {
     const std::optional<HintMoment> m = hintMoment(level % 10, hintDelay, budget);
     if (!m) return QStringLiteral("никога");
     const double elapsed = std::floor(double(m->tick) / 10);
+    // The share of the countdown tells at a glance whether the hint comes too late.
+    const double share = double(m->tick) / 10 / countdownSeconds(level, budget) * 100;
     QString text = elapsed < 1 ? QStringLiteral("веднага")
-                               : QStringLiteral("след %1%2").arg(m->approximate ? QStringLiteral("около ") : QString(),
-                                                                durationText(elapsed));
+                               : QStringLiteral("след %1%2 (%3% от отброяването)")
+                                     .arg(m->approximate ? QStringLiteral("около ") : QString(), durationText(elapsed))
+                                     .arg(std::lround(share));
     text += QStringLiteral(", броячът показва %1").arg(m->labelShown, 0, 'f', 0);
     if (elapsed >= kLessonMinutes * 60) text += QStringLiteral(" – след края на урока");
     return text;
@@ -302,8 +305,6 @@ QStringList valuesOutOfLimits(const ConfigFile& file, const LessonFacts& facts) 
         const int level = file.record(2).Values[size_t(k - 1)];
         if (level < 1 || level > kMaxLevel)
             out << QStringLiteral("задача %1: ниво %2; броячът го брои за ниво %3").arg(k).arg(level).arg(effectiveLevel(level));
-        if (file.record(3).Values[size_t(k - 1)] < 0)
-            out << QStringLiteral("задача %1: упътване след %2 с").arg(k).arg(file.record(3).Values[size_t(k - 1)]);
         if (file.record(4).Values[size_t(k - 1)] < 0)
             out << QStringLiteral("задача %1: време %2 с").arg(k).arg(file.record(4).Values[size_t(k - 1)]);
     }
@@ -326,10 +327,8 @@ void bringIntoLimits(ConfigFile& file, const LessonFacts& facts, const ConfigFil
     for (int k = 1; k <= facts.configuredProblems(); ++k) {
         int16_t& level = file.record(2).Values[size_t(k - 1)];
         if (level < 1 || level > kMaxLevel) level = int16_t(effectiveLevel(level));
-        for (int r : {3, 4}) {
-            int16_t& v = file.record(r).Values[size_t(k - 1)];
-            if (v < 0) v = 0;
-        }
+        int16_t& budget = file.record(4).Values[size_t(k - 1)];
+        if (budget < 0) budget = 0;
     }
     for (int k = 1; k <= facts.configuredPoints(); ++k) {
         int16_t& rate = file.record(5).Values[size_t(k - 1)];

@@ -69,6 +69,7 @@ bool deliveryMatches(bool switch31);
 // Limits of what a teacher may set.
 constexpr int kMaxLevel = 3;
 constexpr int kMaxSeconds = 32767;  // hint delays, budgets, rates, point times
+constexpr int kMinHintDelay = -32768;  // below zero brings a level 2 or 3 hint forward
 constexpr int kLessonMinutes = 45;
 int maxKept(const LessonFacts& facts);
 

@@ -8,6 +8,7 @@
 
 #include <iostream>
 
+#include "data/ProblemKinds.h"
 #include "platform/ProgramCheck.h"
 #include "problems/Kelo_n.h"
 #include "support/CheckedLesson.h"
@@ -32,6 +33,13 @@ TEST(DeliveredLessonCheck, EveryAuthorsSolutionPassesAllItsTests) {
         const int n = int(lesson.app.problemTests().of(k).size());
         EXPECT_GE(n, 1) << "problem " << k << " has no tests";
         if (n == 0) continue;
+        // A tracing problem's answer is the output itself, typed as written.
+        if (isTracingProblem(lesson.app.store(), k)) {
+            const QString answer = QString::fromUtf8(lesson.app.problemTests().of(k).front().expected);
+            EXPECT_EQ(lesson.check(answer), QStringLiteral("Отговорът е верен: точно това извежда програмата."))
+                << "problem " << k;
+            continue;
+        }
         const QString report = lesson.check(lesson.authorsSolution(k));
         EXPECT_EQ(report.section(QStringLiteral("\r\n"), 0, 0), passed(n, n)) << "problem " << k << ":\n"
                                                                               << report.toStdString();

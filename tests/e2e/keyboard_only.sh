@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A pupil with the keyboard alone, no mouse: into the plan with Tab, points
-# chosen with the arrows, "Задачи/Речник" through the menu bar once it is
-# released, a problem chosen in its list, an answer typed and saved, back to
-# the lesson and out with "Изход". Every step is read back from the real
-# window as a screen reader sees it.
+# browsed with the arrows and chosen with Enter, "Задачи/Речник" through the
+# menu bar once it is released, a problem chosen in its list, an answer typed
+# and saved, back to the lesson and out with "Изход". Every step is read back
+# from the real window as a screen reader sees it.
 source "$(dirname "$0")/lib/common.bash"
 start_x
 make_lesson
@@ -12,7 +12,7 @@ configure_with -e 's/^point \([0-9]*\) .*/point \1 rate 0/' -e 's/^switch 16 .*/
   -e 's/^switch 17 .*/switch 17 0/' -e 's/^switch 25 .*/switch 25 0/'
 start_setor
 wait_window "$LESSON_WINDOW" 30 >/dev/null
-MAIN_TEXT="~^Имате ограничено време"
+MAIN_TEXT="~^(Текст на точката|Точка [0-9]+: )"
 first_line() { sed -n "${2:-1}p" "$SOURCE_DIR/content/Kelo_Dis/Podtochki/$1.txt" | tr -d '\r'; }
 
 # The topic box has the keyboard; Tab takes it to the plan, which chooses nothing.
@@ -22,28 +22,38 @@ wait_focus "list|План"
 [ -z "$(a11y selected list План)" ] || fail "focus arriving chose a plan point"
 text_of text "$MAIN_TEXT" | grep -q "^Съдържание на избраната точка" || fail "the point text changed without a choice"
 
-# The arrows choose points; each locks the plan while it runs and gives the keyboard back after.
-keys Down
-[ "$(a11y selected list План)" = "1. Какво е двумерен масив" ] || fail "Down did not choose point 1"
+# The arrows browse and choose nothing; Enter chooses the point under the
+# cursor and the keyboard goes to its text, read-only, called by the point.
+# The plan is locked while the point runs; Shift+Tab goes back once it is free.
+keys Down Down Up
+[ -z "$(a11y selected list План)" ] || fail "the arrows chose a point"
+keys Return
+[ "$(a11y selected list План)" = "1. Какво е двумерен масив" ] || fail "Enter did not choose point 1"
+wait_focus "text|Точка 1: Какво е двумерен масив"
+a11y states text "Точка 1: Какво е двумерен масив" | grep -q "read only" || fail "the point's text is not read-only"
 text_of text "$MAIN_TEXT" | head -n 1 | grep -qF "$(first_line 01)" || fail "point 1's text is not shown"
+for _ in $(seq 50); do a11y states list План | grep -qw enabled && break; sleep 0.1; done
+keys shift+Tab shift+Tab
 wait_focus "list|План"
-keys Down
-[ "$(a11y selected list План)" = "2. Деклариране" ] || fail "Down did not choose point 2"
+keys Down Return
+[ "$(a11y selected list План)" = "2. Деклариране" ] || fail "Down and Enter did not choose point 2"
+wait_focus "text|Точка 2: Деклариране"
 text_of text "$MAIN_TEXT" | head -n 1 | grep -qF "$(first_line 02)" || fail "point 2's text is not shown"
-wait_focus "list|План"
 
-# F10, then right to "Задачи/Речник" (Изход, Фокус, Цвят/шрифт, Задачи/Речник) and Enter.
+# Once the point is covered, F10, then right to "Задачи/Речник" (Изход,
+# Фокус, Цвят/шрифт, Задачи/Речник) and Enter.
+for _ in $(seq 50); do a11y states list План | grep -qw enabled && break; sleep 0.1; done
 keys F10 Right Right Right Return
 wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
 [ "$(a11y windows)" = "frame|Ведан - задачи + речник" ] || fail "the lesson window did not give way: $(a11y windows)"
 
-# Tab to the problem list; Down chooses problem 2 and the pupil confirms with the keyboard.
+# Tab to the problem list; Down and Enter choose problem 2 and the pupil confirms with the keyboard.
 for _ in $(seq 10); do
   [ "$(focused)" = "list|$PROBLEM_LIST" ] && break
   keys Tab
 done
 wait_focus "list|$PROBLEM_LIST"
-keys Down
+keys Down Return
 wait_window "$QUESTION_WINDOW" 10 >/dev/null
 wait_focus "push button|Не"   # No is the default of the question
 keys Tab
@@ -52,12 +62,8 @@ keys Return
 [ "$(a11y selected list "$PROBLEM_LIST")" = "$(sed -n 3p "$SOURCE_DIR/content/Kelo_Zad/Uslowie_L_0.lst" | tr -d '\r')" ] ||
   fail "problem 2 is not chosen"
 
-# Tab to the answer box and type.
-for _ in $(seq 10); do
-  [ "$(focused)" = "text|$ANSWER_BOX" ] && break
-  keys Tab
-done
-wait_focus "text|$ANSWER_BOX"
+# The answer box of problem 2 has the keyboard: type.
+wait_focus "text|Отговор на задача 2"
 xdotool type --delay 40 'cin >> n >> m;'
 [ "$(text_of text "$ANSWER_BOX")" = 'cin >> n >> m;' ] || fail "the answer box holds '$(text_of text "$ANSWER_BOX")'"
 

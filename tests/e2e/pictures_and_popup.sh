@@ -11,7 +11,7 @@ wait_window "$LESSON_WINDOW" 30 >/dev/null
 
 visible_windows() { { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; } | wc -l; }
 
-PICTURE="Илюстрация към точката"
+PICTURE="~^Илюстрация към точката: "
 click_named image "$PICTURE" "$LESSON_WINDOW"
 view=$(wait_window "^Пълен размер на графиката$" 10)
 read -r w h < <(xwininfo -id "$view" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
@@ -38,5 +38,5 @@ click_at $(( wx + 20 )) $(( wy + wh - 6 )) 3
 keys Down Return
 [ "$(visible_windows)" -le "$before" ] || fail "the popup did not close on its item"
 first=$(head -n 1 "$SOURCE_DIR/content/Kelo_Dis/Dopyln_M/1.txt" | tr -d '\r')
-text_of text "~^Имате ограничено време" | head -n 1 | grep -qF "$first" || fail "the popup's first item did not show the supplementary material"
+text_of text "Допълнителен материал" | head -n 1 | grep -qF "$first" || fail "the popup's first item did not show the supplementary material"
 echo "1 passed, 0 failed"

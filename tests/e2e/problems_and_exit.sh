@@ -59,13 +59,14 @@ choose_problem 2
 answer_box y
 click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 30 'sum += a[i][j];'
-# Down to problem 7 by the keyboard, one question a row.
+# Down to problem 7 by the keyboard: browsing asks nothing, Enter asks once
+# and then the answer box of problem 7 has the keyboard.
 choose_problem 2
-for _ in 1 2 3 4 5; do
-  keys Down
-  answer_box y
-done
-click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
+keys Down Down Down Down Down
+[ -z "$(xdotool search --onlyvisible --name "$QUESTION_WINDOW" 2>/dev/null || true)" ] || fail "browsing asked a question"
+keys Return
+answer_box y
+wait_focus "text|Отговор на задача 7"
 xdotool type --delay 30 'cout << a[2][3];'
 menu_pick "$PROBLEMS_WINDOW" "Запис" "Запис само решение"
 cp1251 'cout << a[2][3];' > "$WORK/answer7.expected"

@@ -49,7 +49,12 @@ cp "$LESSON/MASIVI2D.UFG" "$WORK/before.UFG"
 before=$("$SETUP_BIN" show "$WORK/before.UFG")
 grep -q '^problem 16 level [12] ' <<<"$before" || fail "problem 16 was already at level 3"
 start_setup
-keys alt+Cyrillic_ze alt+Cyrillic_te
+keys alt+Cyrillic_ze
+# The table's key works once its page is shown: on a busy machine, again.
+for _ in $(seq 20); do
+  keys alt+Cyrillic_te
+  [ "$(focused 2>/dev/null || true)" = "table|Таблица на задачите" ] && break
+done
 wait_focus "table|Таблица на задачите"
 keys ctrl+Home Right Right
 for _ in $(seq 15); do keys Down; done

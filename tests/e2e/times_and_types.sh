@@ -15,9 +15,16 @@ wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
 
 TYPES_WINDOW="^Тип и сложност на задачи$"
 
-# The whole seconds the countdown label shows, as a screen reader reads them.
+# The whole seconds left, as a screen reader reads the countdown's name
+# ("Оставащо време: 4 мин. 51 с").
 countdown() {
-  a11y --window "$PROBLEMS_WINDOW" dump | sed -n "s/^ *\[label\] '\(-\{0,1\}[0-9]\{1,\}\)'.*/\1/p" | head -n 1
+  local left
+  left=$(a11y --window "$PROBLEMS_WINDOW" dump | sed -n "s/^ *\[label\] 'Оставащо време: \([^']*\)'.*/\1/p" | head -n 1)
+  if [[ "$left" =~ ^([0-9]+)\ мин\.\ ([0-9]+)\ с$ ]]; then
+    echo $(( BASH_REMATCH[1] * 60 + BASH_REMATCH[2] ))
+  elif [[ "$left" =~ ^([0-9]+)\ с$ ]]; then
+    echo "${BASH_REMATCH[1]}"
+  fi
 }
 
 choose_by_level() {

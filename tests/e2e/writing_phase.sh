@@ -56,7 +56,7 @@ for point in $(seq 2 23); do
   at=$(a11y --window "$LESSON_WINDOW" center "list item" "$(point_title $((point - 1)))") || fail "no row for point $((point - 1))"
   # shellcheck disable=SC2086
   click_at $at 1 0.1
-  keys Down
+  keys Down Return
   wait_pixel $vx $vy_top "128,0,0" 1 "point $point did not start"
 done
 wait_pixel $vx $vy_top "128,0,0" 0 "the last point was not covered"

@@ -1,5 +1,6 @@
 // The Qt front end with real widgets: rendering of the model, and real user
 // actions coming back as the model's events.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -11,21 +12,34 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "frontend/TestForm.h"
 #include "qt/Colours.h"
 #include "qt/QtFrontEnd.h"
+#include "qt/Widgets.h"
 
 // Colours in failures read as #aarrggbb, not as bytes.
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
 
 namespace setor::test {
 namespace {
+
+// The tooltip a widget shows when the mouse rests on it.
+QString toolTipShown(QWidget* w) {
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 // Types text, Cyrillic included, as key presses a keyboard would send.
 void typeText(QWidget* w, const QString& text) {
@@ -109,24 +123,46 @@ TEST_F(FrontEnd, PlacesControlsByTwipsAndNamesThem) {
 
 TEST_F(FrontEnd, CarriesTooltipsAndAccessibleNames) {
     QWidget* line = fe.widget(form->line);
-    EXPECT_EQ(line->toolTip(), QStringLiteral(" Отговор"));
-    EXPECT_EQ(line->accessibleDescription(), QStringLiteral(" Отговор"));
-    // A person knows a box by its label, else by its tooltip; never by its internal name.
+    EXPECT_EQ(toolTipShown(line), QStringLiteral(" Отговор"));
+    // Shown on its own: a widget's tooltip would come back to assistive
+    // technology as the description left out below.
+    EXPECT_EQ(line->toolTip(), QString());
+    // A person knows a box by its label, else by its tooltip; never by its
+    // internal name. A description that would say the name again is left out.
     EXPECT_EQ(line->accessibleName(), QStringLiteral("Отговор"));
+    EXPECT_EQ(line->accessibleDescription(), QString());
     EXPECT_EQ(fe.widget(form->label)->accessibleName(), QStringLiteral("План"));
-    EXPECT_EQ(fe.widget(form->list)->accessibleName(), QString());
+    QWidget* list = fe.widget(form->list);
+    EXPECT_EQ(list->accessibleName(), QString());
     form->list.setToolTip(QStringLiteral("Избери точка"));
-    EXPECT_EQ(fe.widget(form->list)->accessibleName(), QStringLiteral("Избери точка"));
-    EXPECT_EQ(fe.widget(form->list)->accessibleDescription(), QStringLiteral("Избери точка"));
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("Избери точка"));
+    EXPECT_EQ(list->accessibleDescription(), QString());
     form->list.setNameLabel(&form->label);
-    EXPECT_EQ(fe.widget(form->list)->accessibleName(), QStringLiteral("План"));
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("План"));
+    EXPECT_EQ(list->accessibleDescription(), QStringLiteral("Избери точка"));
     form->label.setCaption(QStringLiteral("Тема"));
     EXPECT_EQ(fe.widget(form->label)->accessibleName(), QStringLiteral("Тема"));
-    EXPECT_EQ(fe.widget(form->list)->accessibleName(), QStringLiteral("Тема"));
-    // A picture known by its place, and a shape that is only decoration.
-    EXPECT_EQ(fe.widget(form->picture)->accessibleName(), QString());
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("Тема"));
+    // The name the form gives wins over every caption; its description over the tooltip.
+    form->list.setSpokenName(QStringLiteral("Точки"));
+    form->list.setSpokenDescription(QStringLiteral("Enter избира точката."));
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("Точки"));
+    EXPECT_EQ(list->accessibleDescription(), QStringLiteral("Enter избира точката."));
+    form->label.setSpokenName(QStringLiteral("Оставащо време: 1 мин. 5 с"));
+    EXPECT_EQ(fe.widget(form->label)->accessibleName(), QStringLiteral("Оставащо време: 1 мин. 5 с"));
+    EXPECT_EQ(fe.widget(form->label)->accessibleDescription(), QString());
+    // A picture known by its place says what it shows, and a shape is only decoration.
+    QWidget* picture = fe.widget(form->picture);
+    EXPECT_EQ(picture->accessibleName(), QString());
     form->picture.setSpokenName(QStringLiteral("Илюстрация"));
-    EXPECT_EQ(fe.widget(form->picture)->accessibleName(), QStringLiteral("Илюстрация"));
+    EXPECT_EQ(picture->accessibleName(), QStringLiteral("Илюстрация"));
+    auto shown = std::make_shared<Picture>();
+    shown->image = QImage(4, 4, QImage::Format_RGB32);
+    shown->text = QStringLiteral("Таблица от 3 реда");
+    form->picture.setPicture(shown);
+    EXPECT_EQ(picture->accessibleName(), QStringLiteral("Илюстрация: Таблица от 3 реда"));
+    form->picture.setPicture(std::make_shared<Picture>());
+    EXPECT_EQ(picture->accessibleName(), QStringLiteral("Илюстрация"));
     form->shape.setToolTip(QStringLiteral("Лента"));
     EXPECT_EQ(fe.widget(form->shape)->accessibleName(), QString());
 }
@@ -171,14 +207,119 @@ TEST_F(FrontEnd, ListRowChosenByMouseOrKeyboardRunsTheChoiceOnce) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(form->listClicks, 1);
     EXPECT_EQ(form->list.listIndex(), 2);
+    // The arrow moves the cursor; Enter chooses the row under it.
     QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(form->listClicks, 1);
+    EXPECT_EQ(list->currentRow(), 3);
+    QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(form->listClicks, 2);
     EXPECT_EQ(form->list.listIndex(), 3);
-    // The row already chosen is no new choice.
+    // The row already chosen is no new choice, by Space or by the mouse.
+    QTest::keyClick(list, Qt::Key_Space);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
     EXPECT_EQ(form->listClicks, 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(list->currentRow(), 3);
+}
+
+// The keys a pupil browses with move a cursor and choose nothing, until
+// Enter or Space; where choosing is harmless, the cursor chooses.
+TEST_F(FrontEnd, KeysBrowseAListAndEnterOrSpaceChooses) {
+    auto* list = widget<QListWidget>(form->list);
+    activate();
+    list->setFocus(Qt::TabFocusReason);
+    const struct {
+        const char* keys;
+        std::function<void()> press;
+        int cursor;
+    } moves[] = {
+        {"Down", [&] { QTest::keyClick(list, Qt::Key_Down); }, 0},  // the first row, not the second
+        {"End", [&] { QTest::keyClick(list, Qt::Key_End); }, 3},
+        {"Home", [&] { QTest::keyClick(list, Qt::Key_Home); }, 0},
+        {"Page Down", [&] { QTest::keyClick(list, Qt::Key_PageDown); }, 3},
+        {"a letter", [&] { typeText(list, QStringLiteral("Т")); }, 2},
+        {"Ctrl+Space", [&] { QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); }, 2},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.keys);
+        m.press();
+        EXPECT_EQ(list->currentRow(), m.cursor);
+        EXPECT_EQ(form->listClicks, 0);
+        EXPECT_EQ(form->list.listIndex(), -1);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+    }
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(form->listClicks, 1);
+    EXPECT_EQ(form->list.listIndex(), 2);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->list.listIndex(), 1);
+    EXPECT_EQ(form->listClicks, 2);
+
+    form->list.setCursorChooses(true);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(form->list.listIndex(), 2);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(form->list.listIndex(), 3);
+    EXPECT_EQ(form->listClicks, 4);
+}
+
+// After a choice with the keyboard the keyboard goes where the content is;
+// not after a choice the handler declined and put back, nor after a click.
+TEST_F(FrontEnd, AKeyboardChoiceTakesTheKeyboardToTheContent) {
+    auto* list = widget<QListWidget>(form->list);
+    form->list.setKeyboardAfterChoice(&form->memo);
+    bool decline = false;
+    form->list.onClick = [&] {
+        ++form->listClicks;
+        if (decline) form->list.putBack(0);
+        // A choice that locks the list, as the plan locks while a point runs.
+        form->list.setEnabled(false);
+    };
+    activate();
+    const struct {
+        const char* how;
+        bool byKeyboard, declined;
+        QWidget* keyboardAfter;
+    } cases[] = {
+        {"Enter", true, false, fe.widget(form->memo)},
+        {"Enter on a choice put back", true, true, fe.widget(form->optA)},
+        {"a click", false, false, fe.widget(form->optA)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        form->list.setEnabled(true);
+        form->list.putBack(0);
+        QCoreApplication::processEvents();
+        list->setFocus(Qt::TabFocusReason);
+        decline = c.declined;
+        if (c.byKeyboard) {
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->list.listIndex(), c.declined ? 0 : 1);
+        EXPECT_EQ(QApplication::focusWidget(), c.keyboardAfter);
+    }
+}
+
+// A window the pupil opens on the side closes with Escape, as by its close
+// box; a window that is not one keeps Escape for its controls.
+TEST_F(FrontEnd, EscapeClosesAWindowThatSaysSo) {
+    activate();
+    form->keepOpenOnCloseBox = true;
+    for (bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "closes on Escape" : "keeps Escape");
+        form->setClosesOnEscape(closes);
+        for (QWidget* at : {fe.widget(form->list), fe.widget(form->memo), fe.widget(form->slider)}) {
+            at->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(at, Qt::Key_Escape);
+        }
+        EXPECT_EQ(form->closeBoxes, closes ? 3 : 0);
+        form->closeBoxes = 0;
+    }
 }
 
 TEST_F(FrontEnd, FocusArrivingChoosesNoRow) {
@@ -194,6 +335,7 @@ TEST_F(FrontEnd, FocusArrivingChoosesNoRow) {
     EXPECT_EQ(form->listClicks, 0);
     EXPECT_EQ(form->list.listIndex(), -1);
     EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_FALSE(list->currentIndex().isValid());
     // Another window comes and goes: still nothing chosen.
     QWidget other;
     other.show();
@@ -202,26 +344,16 @@ TEST_F(FrontEnd, FocusArrivingChoosesNoRow) {
     activate();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->listClicks, 0);
-    // The first arrow chooses the first row, not the second.
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(form->listClicks, 1);
-    EXPECT_EQ(form->list.listIndex(), 0);
-    QTest::keyClick(list, Qt::Key_End);
-    EXPECT_EQ(form->list.listIndex(), 3);
-    QTest::keyClick(list, Qt::Key_Home);
-    EXPECT_EQ(form->list.listIndex(), 0);
-    // A letter finds the row that begins with it.
-    typeText(list, QStringLiteral("Т"));
-    EXPECT_EQ(form->list.listIndex(), 2);
-    EXPECT_EQ(form->listClicks, 4);
     // The secondary button chooses nothing; a deselecting Ctrl+click leaves the model's row shown.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(form->listClicks, 1);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(form->list.listIndex(), 2);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(form->list.listIndex(), 2);
     EXPECT_TRUE(list->item(2)->isSelected());
-    EXPECT_EQ(form->listClicks, 4);
+    EXPECT_EQ(form->listClicks, 1);
 }
 
 TEST_F(FrontEnd, TabFollowsTheLayoutAndSkipsHiddenAndDisabledControls) {
@@ -290,6 +422,16 @@ TEST_F(FrontEnd, TheControlWithTheKeyboardWearsAFrameOnAnyColours) {
     QCoreApplication::processEvents();
     ASSERT_LT(list->viewport()->width(), wide);
     expectFramed(list);
+    // The row under the keyboard's cursor wears the frame too, where the
+    // list has scrolled to show it.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_End);
+    QCoreApplication::processEvents();
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    const QRect row = list->visualRect(list->currentIndex()).translated(list->viewport()->pos());
+    const QImage shown = list->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(row.center().x(), row.top() + 1), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(row.center().x(), row.top() + 2), QColor(Qt::white));
     EXPECT_EQ(form->listClicks, 0);
 }
 
@@ -308,6 +450,54 @@ TEST_F(FrontEnd, ALockedControlGivesTheKeyboardToItsNeighbourAndGetsItBack) {
     fe.widget(form->memo)->setFocus(Qt::TabFocusReason);
     form->list.setEnabled(true);
     EXPECT_EQ(QApplication::focusWidget(), fe.widget(form->memo));
+}
+
+// A window that finds itself without the keyboard gives it back to the
+// control that had it last, else to the first in reading order.
+TEST_F(FrontEnd, TheKeyboardIsNeverLostInTheActiveWindow) {
+    activate();
+    QWidget* memo = fe.widget(form->memo);
+    memo->setFocus(Qt::TabFocusReason);
+    memo->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    // The control it had is gone: the first in reading order.
+    QWidget* slider = fe.widget(form->slider);
+    slider->setFocus(Qt::TabFocusReason);
+    slider->clearFocus();
+    form->slider.setVisible(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), fe.widget(form->line));
+}
+
+// What the lesson does over time reaches a screen reader as a notification
+// of the window, shown anew for each; texts of one moment are said together.
+TEST_F(FrontEnd, AnnouncementsReachAScreenReaderAsANotification) {
+    int shown = 0;
+    form->announce(QStringLiteral("Точка 1 е премината."));
+    form->announce(QStringLiteral("Целият план е преминат."));
+    QCoreApplication::processEvents();
+    QWidget* notice = window()->findChild<QWidget*>(QStringLiteral("notice"));
+    ASSERT_NE(notice, nullptr);
+    new EventHook(notice, [&](QEvent* e) { shown += e->type() == QEvent::Show; });
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice);
+    EXPECT_EQ(spoken->role(), QAccessible::Notification);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Точка 1 е премината. Целият план е преминат."));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+    form->announce(QStringLiteral("Остава една минута."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Остава една минута."));
+    EXPECT_EQ(shown, 1);
+    // A hidden window says nothing, and shown again it does not repeat itself.
+    form->hide();
+    form->announce(QStringLiteral("Остават 10 секунди."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Остава една минута."));
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(FrontEnd, ListHandlerMayRefillItsOwnList) {

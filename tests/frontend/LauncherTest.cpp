@@ -41,10 +41,14 @@ private:
 const QString kSettings = QStringLiteral(SETOR_SOURCE_DIR "/config/classroom.settings");
 const QString kSetup = QStringLiteral(SETOR_SETUP_PROGRAM);
 
+// A folder from the root: "/srv/9a" here, "C:/srv/9a" on Windows (the
+// current drive).
+QString fromRoot(const char* path) { return QDir::rootPath() + QLatin1String(path); }
+
 TEST(LauncherFolder, ArgumentBeforeEnvironmentBeforeDefault) {
     QString error;
-    EXPECT_EQ(chooseLessonFolder({QStringLiteral("/srv/9a")}, QStringLiteral("/srv/env"), &error), QStringLiteral("/srv/9a"));
-    EXPECT_EQ(chooseLessonFolder({}, QStringLiteral("/srv/env/"), &error), QStringLiteral("/srv/env"));
+    EXPECT_EQ(chooseLessonFolder({fromRoot("srv/9a")}, fromRoot("srv/env"), &error), fromRoot("srv/9a"));
+    EXPECT_EQ(chooseLessonFolder({}, fromRoot("srv/env/"), &error), fromRoot("srv/env"));
     EXPECT_EQ(chooseLessonFolder({}, QString(), &error), defaultLessonFolder());
     EXPECT_EQ(chooseLessonFolder({QStringLiteral("klas/../9b")}, QString(), &error), QDir::current().filePath(QStringLiteral("9b")));
     EXPECT_TRUE(error.isEmpty());
@@ -66,6 +70,9 @@ TEST(LauncherFolder, SetupOptionIsTakenOutBeforeTheFolder) {
 // "Сетор" goes into the desktop's documents folder when there is one, into
 // the home folder otherwise.
 TEST(LauncherFolder, DefaultFollowsTheDocumentsFolder) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows names the documents folder itself; tests/windows/msi.sh checks Documents\\Сетор";
+#endif
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const EnvironmentVariable homeVariable("HOME", home.path().toLocal8Bit());
@@ -134,13 +141,15 @@ TEST_F(LauncherPrepare, FailuresAreToldAndLeaveNoFile) {
     writeFile(path(QStringLiteral("a-file")), "x");
     const QString blocked = path(QStringLiteral("a-file/Сетор"));
     EXPECT_FALSE(prepareLessonFolder(blocked, kSetup, kSettings, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("„%1“ не може да бъде създадена").arg(blocked))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("„%1“ не може да бъде създадена").arg(QDir::toNativeSeparators(blocked))))
+        << error.toStdString();
 
     const QString folder = path(QStringLiteral("Сетор"));
     writeFile(path(QStringLiteral("bad.settings")), "no settings here\n");
     error.clear();
     EXPECT_FALSE(prepareLessonFolder(folder, kSetup, path(QStringLiteral("bad.settings")), &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Настройката на урока не може да бъде записана в „%1“.\n").arg(config(folder))))
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Настройката на урока не може да бъде записана в „%1“.\n")
+                                     .arg(QDir::toNativeSeparators(config(folder)))))
         << error.toStdString();
     EXPECT_GT(error.count(u'\n'), 0) << "the setup program's own reason follows";
     EXPECT_FALSE(QFile::exists(config(folder)));

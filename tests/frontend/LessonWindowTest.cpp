@@ -52,8 +52,8 @@ TEST(LessonWindow, WidgetsShowWhatTheModelHolds) {
     EXPECT_TRUE(plan->isEnabled());
     auto* main = l.widget<QPlainTextEdit>(k.Text_U(1));
     EXPECT_EQ(main->toPlainText(), QStringLiteral("Съдържание на избраната точка/подточка от урока\n"));
-    EXPECT_EQ(main->toolTip(), k.Text_U(1).toolTip());
-    EXPECT_EQ(main->accessibleDescription(), k.Text_U(1).toolTip());
+    EXPECT_EQ(main->accessibleDescription(), k.Text_U(1).spokenDescription());
+    EXPECT_EQ(main->accessibleName(), QStringLiteral("Текст на точката"));
     // The menu bar, left to right, enabled as the switches say.
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
@@ -62,13 +62,18 @@ TEST(LessonWindow, WidgetsShowWhatTheModelHolds) {
     EXPECT_EQ(captions, (QStringList{"Изход", "Фокус", "Цвят/шрифт", "Задачи/Речник", "Информация за урока", "Автори"}));
     EXPECT_FALSE(l.ui.action(*k.mnu_Wyprosi)->isEnabled());  // switch 16 is 0: held until the plan is covered
     EXPECT_TRUE(l.ui.action(*k.mnu_Fokus)->isEnabled());
-    // Choosing a row by the keyboard shows its text in the real widget.
+    // Choosing a row by the keyboard shows its text in the real widget, and
+    // the keyboard goes there: read-only, called by its point.
     plan->setFocus();
     QTest::keyClick(plan, Qt::Key_Down);
+    QTest::keyClick(plan, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(k.List_Ur(0).listIndex(), 0);
     EXPECT_EQ(main->toPlainText(), QString(l.app.store().Kelo_Dis.Podtochki(1)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_FALSE(plan->isEnabled());  // locked on its point
+    EXPECT_TRUE(main->hasFocus());
+    EXPECT_TRUE(main->isReadOnly());
+    EXPECT_EQ(main->accessibleName(), QStringLiteral("Точка 1: Какво е двумерен масив"));
 }
 
 TEST(LessonWindow, WithoutConfigurationTheMaterialIsRefused) {

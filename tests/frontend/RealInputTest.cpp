@@ -169,12 +169,19 @@ TEST(RealInput, TimesAndTypesWindowWaitsForThePupilsChoice) {
     ASSERT_TRUE(levels->hasFocus());
     EXPECT_TRUE(times->isVisible());
     EXPECT_EQ(glos.Wremena(3).listIndex(), -1);
-    // The pupil's arrow key chooses the first row: problem 1, the current one.
+    // The pupil's arrow key moves to the first row; Enter chooses it:
+    // problem 1, the current one, whose answer box then has the keyboard.
     QTest::keyClick(levels, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(glos.Wremena(3).listIndex(), -1);
+    EXPECT_TRUE(times->isVisible());
+    QTest::keyClick(levels, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(glos.Wremena(3).listIndex(), 0);
     EXPECT_FALSE(times->isVisible());
     EXPECT_EQ(n.List_Un(1).listIndex(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(l.ui.window(n)));
+    EXPECT_EQ(QApplication::focusWidget(), l.ui.widget(n.Text_Un(0)));
 }
 
 TEST(RealInput, CaptionsShowTheirAmpersands) {
@@ -199,39 +206,50 @@ struct Spoken {
     const Control* control;
     QString name;
     QAccessible::Role role;
+    QString description;  // empty where it would say the name again
 };
 
+// Names are short and say what a control is; the tooltip follows as the
+// description, unless it would repeat the name; pictures say what they show
+// and which key enlarges them.
 TEST(RealInput, EveryControlSpeaksAsAPersonSeesIt) {
     RealLesson l;
     Kelo& k = l.app.kelo();
     Kelo_n& n = l.app.kelo_n();
     l.ui.window(n);  // built, as when first shown
-    const QString answerTip = QStringLiteral("В това поле се въвежда от обучавания отговора на поставения въпрос/задача");
+    const QString startPicture = l.app.store().Kelo_Gra.Grafika_G(int(k.PictureNumber))->text;
+    ASSERT_FALSE(startPicture.isEmpty());
+    ASSERT_FALSE(n.Picture_Un(0).picture()->text.isEmpty());  // the term the start chose
+    const QString enlarge = QStringLiteral("Enter показва графиката в пълен размер.");
     const std::vector<Spoken> expected = {
-        {&k.Text_U(0), QStringLiteral("Тема"), QAccessible::EditableText},
-        {&k.List_Ur(0), QStringLiteral("План"), QAccessible::List},
-        {&k.Text_U(1),
-         QStringLiteral("Имате ограничено време да запишете темата и плана на урока! Използвайте бутон \"Фокус\""),
-         QAccessible::EditableText},
-        {&k.Picture_Ur(0), QStringLiteral("Илюстрация към точката"), QAccessible::Graphic},
-        {&k.Label_U(0), QStringLiteral("План"), QAccessible::StaticText},
-        {&k.Label_U(3), QStringLiteral("Тема"), QAccessible::StaticText},
+        {&k.Text_U(0), QStringLiteral("Тема"), QAccessible::EditableText, QStringLiteral("Тема на урока")},
+        {&k.List_Ur(0), QStringLiteral("План"), QAccessible::List, QString()},
+        {&k.Text_U(1), QStringLiteral("Текст на точката"), QAccessible::EditableText,
+         QStringLiteral("Имате ограничено време да запишете темата и плана на урока! Менюто „Фокус“ показва текста в "
+                        "едър шрифт.")},
+        {&k.Picture_Ur(0), QStringLiteral("Илюстрация към точката: ") + startPicture, QAccessible::Graphic, enlarge},
+        {&k.Label_U(0), QStringLiteral("План"), QAccessible::StaticText,
+         QStringLiteral("Планът на урока, трябва да бъде записан.")},
         {&k.Label_U(2),
          QStringLiteral("Показва оставащащото време, за което трябва да се напише заглавието и плана на урока"),
-         QAccessible::StaticText},
-        {&k.Shape_Lenta(0), QString(), QAccessible::Client},
-        {&k.Shape_Lenta(2), QString(), QAccessible::Client},
-        {&n.List_Un(0), QStringLiteral("Списък с използваната терминология"), QAccessible::List},
-        {&n.List_Un(1), QStringLiteral("Изберете от списъка желан номер въпрос/задача"), QAccessible::List},
-        {&n.Text_Un(0), answerTip, QAccessible::EditableText},
-        {&n.Text_Un(1), QStringLiteral("Определения, дефиниции за използваната терминология"), QAccessible::EditableText},
-        {&n.Text_Un(2), QStringLiteral("Съдържание на въпроси/условия на задачи"), QAccessible::EditableText},
-        {&n.Text_Un(3), QStringLiteral("Решение на задача/обяснения на въпроса"), QAccessible::EditableText},
-        {&n.Text_Un(4), QStringLiteral("Указания за текущия въпрос/задача"), QAccessible::EditableText},
-        {&n.Picture_Un(0),
-         QStringLiteral("Илюстрация към съдържанието на термините, условието/решението на задача. Щракнете с "
-                        "левия клавиш на мишката за мащаб."),
-         QAccessible::Graphic},
+         QAccessible::StaticText, QString()},
+        {&k.Shape_Lenta(0), QString(), QAccessible::Client, QString()},
+        {&n.List_Un(0), QStringLiteral("Речник"), QAccessible::List, QStringLiteral("Списък с използваната терминология")},
+        {&n.List_Un(1), QStringLiteral("Задачи"), QAccessible::List,
+         QStringLiteral("Изберете от списъка желан номер въпрос/задача")},
+        {&n.Text_Un(0), QStringLiteral("Отговор"), QAccessible::EditableText,
+         QStringLiteral("В това поле се въвежда от обучавания отговора на поставения въпрос/задача")},
+        {&n.Text_Un(1), QStringLiteral("Определение"), QAccessible::EditableText,
+         QStringLiteral("Определения, дефиниции за използваната терминология")},
+        {&n.Text_Un(2), QStringLiteral("Условие"), QAccessible::EditableText,
+         QStringLiteral("Съдържание на въпроси/условия на задачи")},
+        {&n.Text_Un(3), QStringLiteral("Авторско решение"), QAccessible::EditableText,
+         QStringLiteral("Решение на задача/обяснения на въпроса")},
+        {&n.Text_Un(4), QStringLiteral("Упътване"), QAccessible::EditableText,
+         QStringLiteral("Указания за текущия въпрос/задача")},
+        {&n.Picture_Un(0), QStringLiteral("Илюстрация: ") + n.Picture_Un(0).picture()->text, QAccessible::Graphic,
+         enlarge},
+        {&n.Chasownik_Label(0), QStringLiteral("Оставащо време"), QAccessible::StaticText, QString()},
     };
     for (const Spoken& s : expected) {
         SCOPED_TRACE(s.control->name().toStdString());
@@ -241,8 +259,20 @@ TEST(RealInput, EveryControlSpeaksAsAPersonSeesIt) {
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), s.name);
         EXPECT_EQ(a->role(), s.role);
-        EXPECT_EQ(a->text(QAccessible::Description), s.control->toolTip());
+        EXPECT_EQ(a->text(QAccessible::Description), s.description);
     }
+    // A problem shown: its boxes say whose they are, the countdown how much is left.
+    l.app.kelo().mnu_Wyprosi->setEnabled(true);
+    l.app.kelo().mnu_Wyprosi->click();
+    n.Timer_n->tick();
+    const auto nameOf = [&](const Control& c) {
+        return QAccessible::queryAccessibleInterface(l.ui.widget(c))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(n.Text_Un(0)), QStringLiteral("Отговор на задача 1"));
+    EXPECT_EQ(nameOf(n.Text_Un(2)), QStringLiteral("Условие на задача 1"));
+    const int seconds = int(n.Remaining_Time);
+    EXPECT_EQ(nameOf(n.Chasownik_Label(0)),
+              QStringLiteral("Оставащо време: %1 мин. %2 с").arg(seconds / 60).arg(seconds % 60));
     // No control of any window is called by its internal name.
     k.mnu_Cwqt->click();
     Cwiat& dialog = l.app.cwiat();
@@ -258,11 +288,16 @@ TEST(RealInput, EveryControlSpeaksAsAPersonSeesIt) {
             }
         }
     }
-    // The colour dialog: sliders by their letters, options as radio buttons with their state.
+    // The colour dialog: sliders by their colours (the captions are letters),
+    // options as radio buttons with their state.
     l.ui.window(dialog);
-    QAccessibleInterface* red = QAccessible::queryAccessibleInterface(l.ui.widget(dialog.Slider1(0)));
-    EXPECT_EQ(red->text(QAccessible::Name), QStringLiteral("Ч"));
-    EXPECT_EQ(red->role(), QAccessible::Slider);
+    const QString colours[3] = {QStringLiteral("Червено"), QStringLiteral("Зелено"), QStringLiteral("Синьо")};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(l.ui.widget(dialog.Slider1(i)));
+        EXPECT_EQ(slider->text(QAccessible::Name), colours[i]);
+        EXPECT_EQ(slider->role(), QAccessible::Slider);
+    }
+    EXPECT_EQ(dialog.Label_Cv(0).caption(), QStringLiteral("Ч"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(l.ui.widget(dialog.List_font(1)))->text(QAccessible::Name),
               QStringLiteral("Размер  шрифт"));
     const QString targets[4] = {QStringLiteral("Цвят форма"), QStringLiteral("Фон текст"), QStringLiteral("Цвят текст"),
@@ -307,14 +342,19 @@ TEST(RealInput, F10AndAltTakeTheKeyboardToTheMenuBar) {
         QApplication::processEvents();
         EXPECT_FALSE(bar->hasFocus());
     }
-    // Right to "Задачи/Речник" and Enter opens the problems window.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-    for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(bar->activeAction(), l.ui.action(*k.mnu_Wyprosi));
-    QTest::keyClick(bar, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_TRUE(l.app.kelo_n().visible());
-    EXPECT_FALSE(k.visible());
+    // Right to "Задачи/Речник": disabled, the walk still stops there, and
+    // Enter does nothing; enabled, Enter opens the problems window.
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        k.mnu_Wyprosi->setEnabled(enabled);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(bar->activeAction(), l.ui.action(*k.mnu_Wyprosi));
+        QTest::keyClick(bar, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(l.app.kelo_n().visible(), enabled);
+        EXPECT_EQ(k.visible(), !enabled);
+    }
 }
 
 TEST(RealInput, MessageBoxKeysAndQtTextsAreBulgarian) {

@@ -85,7 +85,10 @@ TEST(FileErrorKinds, SystemNumbersGiveTheKind) {
         int err;
         FileErrorKind kind;
     } errnos[] = {{EACCES, FileErrorKind::NoPermission}, {EPERM, FileErrorKind::NoPermission},
-                  {ENOSPC, FileErrorKind::DiskFull},     {EDQUOT, FileErrorKind::DiskFull},
+                  {ENOSPC, FileErrorKind::DiskFull},
+#ifdef EDQUOT  // no quotas on Windows
+                  {EDQUOT, FileErrorKind::DiskFull},
+#endif
                   {EROFS, FileErrorKind::ReadOnlyMedium}, {ENOENT, FileErrorKind::FolderMissing},
                   {ENOTDIR, FileErrorKind::FolderMissing}, {EIO, FileErrorKind::Other},
                   {ENAMETOOLONG, FileErrorKind::Other},  {0, FileErrorKind::Other}};
@@ -295,6 +298,25 @@ TEST(DriveTypeTest, CurrentFolderGivesItsOwnDriveType) {
     EXPECT_TRUE(disk == DriveFixed || disk == DriveRemovable) << disk;
     if (!ramShm) GTEST_SKIP() << "no RAM disk at /dev/shm to compare with";
     EXPECT_EQ(shm, DriveRam);
+}
+#endif
+
+#ifdef _WIN32
+// GetDriveTypeW for the current folder's drive: the temporary folder on a
+// fixed disk, and a folder on a drive that tests/windows/unit.sh declares to
+// Wine as a CD-ROM, told apart.
+TEST(DriveTypeTest, CurrentFolderGivesItsOwnDriveType) {
+    const QString saved = QDir::currentPath();
+    QTemporaryDir onDisk;
+    ASSERT_TRUE(onDisk.isValid());
+    ASSERT_TRUE(QDir::setCurrent(onDisk.path()));
+    const int disk = SystemDrive().currentDriveType();
+    const QString cdrom = qEnvironmentVariable("SETOR_TEST_CDROM");
+    const int cd = !cdrom.isEmpty() && QDir::setCurrent(cdrom) ? SystemDrive().currentDriveType() : -1;
+    QDir::setCurrent(saved);
+    EXPECT_EQ(disk, DriveFixed);
+    if (cdrom.isEmpty()) GTEST_SKIP() << "no folder on a CD-ROM drive named in SETOR_TEST_CDROM";
+    EXPECT_EQ(cd, DriveCdRom) << cdrom.toStdString();
 }
 #endif
 

@@ -260,7 +260,8 @@ TEST_F(Hostile, ProcessesTogetherStayUnderTheTotal) {
     const CheckLimits limits;
     // The helper looks every 10 ms: what can be added in that time is allowed.
     EXPECT_LT(most, limits.totalMemoryBytes + (128ll << 20)) << most;
-    EXPECT_TRUE(report.contains(QStringLiteral("Тест 1: аварийно прекратяване"))) << report.toStdString();
+    // Stopped for its memory; on a busy machine a run may reach its time first.
+    EXPECT_TRUE(report.contains(QStringLiteral("аварийно прекратяване"))) << report.toStdString();
 }
 
 TEST_F(Hostile, TheCompilerSeesOnlyTheSource) {

@@ -18,7 +18,18 @@ install -m 755 "$program" "$work/tests"
 install -m 755 "$helper" "$work/setor-sandbox"
 mkdir "$work/home"
 chown 65534:65534 "$work/home"
+# A sanitizer's settings go along, its suppressions copied where that user can read them.
+sanitizers=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  value="${!name:-}"
+  [ -n "$value" ] || continue
+  if [[ "$value" =~ suppressions=([^:]*) ]]; then
+    install -m 644 "${BASH_REMATCH[1]}" "$work/$name.supp"
+    value="${value/${BASH_REMATCH[1]}/$work/$name.supp}"
+  fi
+  sanitizers+=("$name=$value")
+done
 cd "$work/home"
 setpriv --reuid=65534 --regid=65534 --clear-groups \
   env -i PATH=/usr/bin:/bin HOME="$work/home" TMPDIR="$work/home" SETOR_TEST_SANDBOX_HELPER="$work/setor-sandbox" \
-  "$work/tests" "$@"
+  "${sanitizers[@]}" "$work/tests" "$@"

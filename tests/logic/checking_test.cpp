@@ -215,6 +215,45 @@ TEST(Checking, MenuFollowsTheChosenProblem) {
     EXPECT_TRUE(p.menu().enabled());
 }
 
+// A tracing problem's answer is what the program prints: "Проверка" compares
+// the text as written, with no compiler, and never tells the right line.
+TEST(Checking, TracingAnswerIsComparedAsWrittenAndNeverGivenAway) {
+    ProblemRun p(std::vector<ProblemSpec>{{.type = "проследяване"}, {}});
+    p.run->app.problemTests().set(1, {{"", "7 2 9 4 \n4 6 9 1 \n18\n"}});
+    p.setProblemSwitch(32, 1);
+    p.run->services.programCheck.compilerPath.clear();
+    p.open();
+    Menu& menu = *p.n().mnu_Proverka;
+    ASSERT_TRUE(menu.enabled()) << "no compiler is needed to compare a written answer";
+    EXPECT_EQ(menu.toolTip(), QStringLiteral("Сравнява написания отговор с точния изход на програмата от условието"));
+    const struct {
+        const char* answer;
+        const char* report;
+    } cases[] = {
+        {"7 2 9 4\r\n4  6 9 1\r\n 18 \r\n\r\n", "Отговорът е верен: точно това извежда програмата."},
+        {"7 2 9 4\r\n4 6 1 9\r\n18", "Отговорът не е верен: ред 2 се различава от изхода на програмата."},
+        {"7 2 9 4\r\n4 6 9 1", "Отговорът не е верен: програмата извежда повече редове, а отговорът свършва на ред 2."},
+        {"7 2 9 4\r\n4 6 9 1\r\n18\r\n0", "Отговорът не е верен: в него има повече редове, отколкото програмата извежда."},
+        {" \r\n", "Полето за отговор е празно: напишете в него какво извежда програмата."},
+    };
+    for (const auto& c : cases) {
+        p.boxes().shown.clear();
+        p.n().Text_Un(0).userEdit(QString::fromUtf8(c.answer));
+        menu.click();
+        ASSERT_EQ(p.boxes().shown.size(), 1u) << c.answer;
+        EXPECT_EQ(p.boxes().shown[0].title, kTitle);
+        EXPECT_EQ(p.boxes().shown[0].text, QString::fromUtf8(c.report));
+        EXPECT_TRUE(menu.enabled());
+    }
+    EXPECT_TRUE(p.run->services.programCheck.sources.isEmpty()) << "nothing was compiled";
+
+    // Problem 2 is an ordinary problem: without a compiler it cannot be checked.
+    p.boxes().setNextAnswer(MsgYes);
+    p.n().List_Un(1).setListIndex(1);
+    EXPECT_FALSE(menu.enabled());
+    EXPECT_EQ(menu.toolTip(), QStringLiteral("На този компютър няма компилатор за C++ (g++ или clang++)"));
+}
+
 TEST(Checking, LessonGoesOnWhileACheckRunsAndATimeOutStillGetsItsResult) {
     ProblemRun p(std::vector<ProblemSpec>{{.budget = 2, .hint = 100}});
     p.run->app.problemTests().set(1, twoTests());

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 
@@ -16,7 +17,9 @@
 #include "platform/Codec1251.h"
 #include "platform/TextNumber.h"
 #include "problems/Scramble.h"
+#include "problems/CountdownRule.h"
 #include "services/ConfigSettings.h"
+#include "services/SettingsMeaning.h"
 
 using namespace setor;
 
@@ -86,8 +89,9 @@ QStringList pointTexts(const ContentStore& s) {
     for (int j = 0; j <= planPoints(s); ++j) {
         if (!s.Kelo_Dis.Podtochki.has(j))
             bad << QStringLiteral("Podtochki(%1) missing").arg(j);
-        else if (j > 0 && (s.Kelo_Dis.Podtochki(j).size() < 400 || s.Kelo_Dis.Podtochki(j).size() > 2000))
-            bad << QStringLiteral("Podtochki(%1) has %2 characters, not 400 to 2000").arg(j).arg(s.Kelo_Dis.Podtochki(j).size());
+        // A point of a first lesson: one idea and its code, read in about a minute.
+        else if (j > 0 && (s.Kelo_Dis.Podtochki(j).size() < 300 || s.Kelo_Dis.Podtochki(j).size() > 1000))
+            bad << QStringLiteral("Podtochki(%1) has %2 characters, not 300 to 1000").arg(j).arg(s.Kelo_Dis.Podtochki(j).size());
     }
     return bad;
 }
@@ -328,6 +332,24 @@ QStringList pictureSizes(const ContentStore& s) {
     return bad;
 }
 
+// Every picture says what it shows to a pupil who cannot see it, in a
+// sentence or two that a screen reader reads out with the picture's name.
+QStringList pictureTexts(const ContentStore& s) {
+    QStringList bad;
+    const auto each = [&](const char* group, const Group<PictureRef>& pictures) {
+        for (const auto& [n, pic] : pictures.items()) {
+            if (!pic || !pic->hasImage()) continue;
+            const QString name = QStringLiteral("%1(%2)").arg(group).arg(n);
+            const QString text = pic->text.trimmed();
+            if (text.isEmpty()) bad << name + " says nothing of what it shows";
+            else if (text.size() > 200) bad << name + QStringLiteral("'s text has %1 characters, more than 200").arg(text.size());
+        }
+    };
+    each("Grafika_G", s.Kelo_Gra.Grafika_G);
+    each("Grafika_W", s.Kelo_Gra.Grafika_W);
+    return bad;
+}
+
 // Saved solutions and the answers log are Windows-1251: every text of the
 // lesson must be writable there.
 QStringList codePage(const ContentStore& s) {
@@ -359,6 +381,8 @@ QStringList codePage(const ContentStore& s) {
     lists("Redowe_L", s.Kelo_Zad.Redowe_L);
     lists("List_Ur", s.Kelo.List_Ur);
     lists("List_Un", s.Kelo_n.List_Un);
+    for (const auto& [n, pic] : s.Kelo_Gra.Grafika_G.items()) text(QStringLiteral("Grafika_G(%1)'s text").arg(n), pic->text);
+    for (const auto& [n, pic] : s.Kelo_Gra.Grafika_W.items()) text(QStringLiteral("Grafika_W(%1)'s text").arg(n), pic->text);
     return bad;
 }
 
@@ -367,7 +391,7 @@ QStringList lessonComplete(const ContentStore& s) {
     QStringList bad;
     if (planPoints(s) != 23) bad << QStringLiteral("%1 plan points, not 23").arg(planPoints(s));
     if (problemCount(s) != 40) bad << QStringLiteral("%1 problems, not 40").arg(problemCount(s));
-    if (s.Kelo_Glos.glos_All(0).count() - 1 != 23) bad << QStringLiteral("%1 terms, not 23").arg(s.Kelo_Glos.glos_All(0).count() - 1);
+    if (s.Kelo_Glos.glos_All(0).count() - 1 != 24) bad << QStringLiteral("%1 terms, not 24").arg(s.Kelo_Glos.glos_All(0).count() - 1);
     for (int n = 1; n <= 22; ++n)
         if (!s.Kelo_Gra.Grafika_G.has(n) || !s.Kelo_Gra.Grafika_G(n)->hasImage())
             bad << QStringLiteral("Grafika_G(%1) has no picture").arg(n);
@@ -379,7 +403,7 @@ QStringList lessonComplete(const ContentStore& s) {
     }
     for (const char* type : {"обхождане", "сума", "търсене", "броене", "максимум и минимум", "размяна на стойности",
                              "сортиране", "диагонали", "транспониране", "функции", "умножение на матрици", "съседи",
-                             "vector", "префиксни суми"})
+                             "vector", "префиксни суми", "проследяване", "намиране на грешка"})
         if (!types.contains(QString::fromUtf8(type))) bad << QStringLiteral("no problem of the type \"%1\"").arg(QString::fromUtf8(type));
     for (int level = 1; level <= 3; ++level)
         if (!levels.contains(level)) bad << QStringLiteral("no problem of level %1").arg(level);
@@ -412,6 +436,7 @@ const Limit kLimits[] = {
     {"SwitchLists", switchLists},
     {"WorkingRows", workingRows},
     {"PictureSizes", pictureSizes},
+    {"PictureTexts", pictureTexts},
     {"CodePage1251", codePage},
     {"LessonComplete", lessonComplete},
 };
@@ -439,8 +464,8 @@ const Breakage kBreakages[] = {
     {"PlanRows", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).setRow(3, QStringLiteral("03 кратък код")); }},
     {"PlanInCodeOrder", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).setRow(2, QStringLiteral("099 2. Късно")); }},
     {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Plan_Kelo(0).add(QStringLiteral("024 24. Без текст")); }},
-    {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(4) = QString(399, u'x'); }},
-    {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(9) = QString(2001, u'x'); }},
+    {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(4) = QString(299, u'x'); }},
+    {"PointTexts", [](ContentStore& s) { s.Kelo_Dis.Podtochki(9) = QString(1001, u'x'); }},
     {"PictureListSizes", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(1).removeLast(); }},
     {"PictureListSizes", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(3).add(QStringLiteral("0")); }},
     {"PictureNumbers", [](ContentStore& s) { s.Kelo_Gra.Spi_GR(0).setRow(5, QStringLiteral("99")); }},
@@ -501,6 +526,18 @@ const Breakage kBreakages[] = {
          tall->width = 9000;
          tall->height = 11400;
          s.Kelo_Gra.Grafika_G(10) = tall;
+     }},
+    {"PictureTexts",
+     [](ContentStore& s) {
+         auto silent = std::make_shared<Picture>(*s.Kelo_Gra.Grafika_G(5));
+         silent->text.clear();
+         s.Kelo_Gra.Grafika_G(5) = silent;
+     }},
+    {"PictureTexts",
+     [](ContentStore& s) {
+         auto sponsor = std::make_shared<Picture>(*s.Kelo_Gra.Grafika_W(2));
+         sponsor->text = QString(201, u'а');
+         s.Kelo_Gra.Grafika_W(2) = sponsor;
      }},
     {"CodePage1251", [](ContentStore& s) { s.Kelo_Glos.Glos(2) = QStringLiteral("i ≤ j"); }},
     {"LessonComplete",
@@ -570,6 +607,8 @@ TEST_F(ContentLoader, AFolderCopyLoadsLikeTheCompiledLesson) {
     EXPECT_EQ(copy.Kelo_Dis.Podtochki.items(), lesson().Kelo_Dis.Podtochki.items());
     EXPECT_EQ(copy.Kelo_Zad.Uslowie_L(2).rows(), lesson().Kelo_Zad.Uslowie_L(2).rows());
     EXPECT_EQ(copy.Kelo_Gra.Grafika_G(4)->pixels(), lesson().Kelo_Gra.Grafika_G(4)->pixels());
+    EXPECT_TRUE(copy.Kelo_Gra.Grafika_G(4)->text.startsWith(QStringLiteral("Двата диагонала")));
+    EXPECT_EQ(copy.Kelo_Gra.Grafika_W(2)->text, lesson().Kelo_Gra.Grafika_W(2)->text);
 }
 
 TEST_F(ContentLoader, ListRowsComeBackExactly) {
@@ -698,6 +737,11 @@ TEST(ContentLoaderRefuses, BadFilesAndNamesThem) {
         {"Kelo_Gra/pictures.lst", "W 1 -\nW 3 - 10 10\n", "pictures.lst line 2"},
         {"Kelo_Gra/pictures.lst", "W 0 -\n", "pictures.lst line 1"},
         {"Kelo_Gra/pictures.lst", numbered + sponsor + "W 1 -\nW 3 -\n", ""},
+        {"Kelo_Gra/picture_texts.lst", "G 1\n", "picture_texts.lst line 1"},
+        {"Kelo_Gra/picture_texts.lst", "# бележка\nG 1 масив\nG 1 пак масив\n", "picture_texts.lst line 3"},
+        {"Kelo_Gra/picture_texts.lst", "G 99 няма такава\n", "picture_texts.lst line 1: slot G 99 has no picture"},
+        {"Kelo_Gra/picture_texts.lst", "W 3 празна\n", "slot W 3 has no picture"},
+        {"Kelo_Gra/picture_texts.lst", "X 1 масив\n", "picture_texts.lst line 1"},
     };
     for (const auto& c : cases) {
         QTemporaryDir fresh;
@@ -880,8 +924,9 @@ TEST(ClassroomConfiguration, UnscramblesExactlyWhenTheBuildScrambles) {
 }
 
 // The configuration rewrites the per-problem lists at start-up: it keeps the
-// lesson's own values, and they give each level a workable time.
-TEST(ClassroomConfiguration, KeepsEveryProblemWithTheLessonsTimes) {
+// lesson's own values, and they give each level a workable time with the
+// hint at about half of it, the tick the problems window really shows it on.
+TEST(ClassroomConfiguration, KeepsEveryProblemWithTheLessonsTimesAndTheHintAtHalf) {
     ASSERT_TRUE(classroom().ok);
     const ConfigFile& f = classroom().file;
     const ContentStore& s = lesson();
@@ -896,36 +941,49 @@ TEST(ClassroomConfiguration, KeepsEveryProblemWithTheLessonsTimes) {
         EXPECT_EQ(level, int(s.Kelo_Glos.Wremena(4).value(k))) << "problem " << k << " level";
         EXPECT_EQ(delay, int(s.Kelo_Glos.Wremena(0).value(k))) << "problem " << k << " hint delay";
         EXPECT_EQ(budget, int(s.Kelo_Glos.Wremena(1).value(k))) << "problem " << k << " budget";
-        switch (level) {
-        case 1:  // 3 to 8 minutes, the hint within them
-            EXPECT_TRUE(budget >= 180 && budget <= 480 && delay < budget) << "problem " << k;
-            break;
-        case 2:  // budget x 10 seconds; the hint when elapsed - 10 x delay > -1, elapsed from -9 x budget
-            EXPECT_TRUE(budget * 10 >= 300 && budget * 10 <= 900 && 10 * delay - 1 < budget) << "problem " << k;
-            break;
-        case 3:  // 1000 seconds
-            EXPECT_TRUE(budget == 1 && delay == 0) << "problem " << k;
-            break;
-        default:
-            ADD_FAILURE() << "problem " << k << " level " << level;
-        }
+        const double countdown = countdownSeconds(level, budget);
+        // Level 1 and 2 fit a lesson; level 3 is for home and the next lesson.
+        const double longest = level == 3 ? 45 * 60 : 15 * 60;
+        EXPECT_TRUE(countdown >= 180 && countdown <= longest) << "problem " << k << ": " << countdown << " s";
+        const std::optional<HintMoment> hint = hintMoment(level, delay, budget);
+        ASSERT_TRUE(hint) << "problem " << k << ": the hint never comes while counting down";
+        const double share = double(hint->tick) / 10 / countdown;
+        EXPECT_TRUE(share >= 0.45 && share <= 0.55) << "problem " << k << ": the hint comes at " << share * 100 << "%";
     }
 }
 
+// The time a pupil needs for a point: its text read at 12 characters a
+// second, its code (the lines indented by four blanks, without the indent)
+// at 6, and 15 seconds to copy the title and look at the picture.
+int readingSeconds(const QString& text) {
+    int prose = 0, code = 0;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1String("    "))) code += int(line.trimmed().size());
+        else prose += int(line.size());
+    }
+    return int(std::ceil(prose / 12.0 + code / 6.0)) + 15;
+}
+
 // Viewing seconds = characters x rate / 100 + 2, characters counted with
-// CR LF line breaks as the text boxes hold them.
-TEST(ClassroomConfiguration, GivesEveryPointTwentyToNinetySeconds) {
+// CR LF line breaks as the text boxes hold them. Each point gets at least
+// its reading time, at most one step of the rate more, and the plan leaves
+// the hour time for the problems.
+TEST(ClassroomConfiguration, GivesEveryPointItsReadingTime) {
     ASSERT_TRUE(classroom().ok);
     const ContentStore& s = lesson();
     double total = 0;
     for (int k = 1; k <= planPoints(s); ++k) {
+        const QString& text = s.Kelo_Dis.Podtochki(k);
         const int rate = classroom().file.record(5).Values[size_t(k - 1)];
-        const double seconds = double(int32_t(s.Kelo_Dis.Podtochki(k).size()) * rate) / 100 + 2;
-        EXPECT_TRUE(seconds >= 20 && seconds <= 90) << "point " << k << ": " << seconds << " seconds at rate " << rate;
+        const double seconds = double(int32_t(text.size()) * rate) / 100 + 2;
+        // One step of the rate moves the time by characters / 100 seconds.
+        const double step = double(text.size()) / 100;
+        EXPECT_TRUE(seconds >= readingSeconds(text) - 0.5 && seconds <= readingSeconds(text) + step + 1)
+            << "point " << k << ": " << seconds << " seconds, its reading time " << readingSeconds(text);
+        EXPECT_EQ(int(s.Kelo_Glos.Wremena(2).value(k)), readingSeconds(text)) << "point " << k << " in Wremena(2)";
         total += seconds;
     }
-    // Reading the plan fits the lesson: at most half of its 45 minutes.
-    EXPECT_LE(total, 45 * 60 / 2);
+    EXPECT_LE(total, 25 * 60) << "the plan leaves less than 20 minutes of the hour";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Leaving the lesson with its answers log, and saving solutions: the only
 // files the program writes, in Windows-1251 with CR LF.
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "platform/Codec1251.h"
@@ -90,10 +91,12 @@ TEST(Exit, RefusedLogGoesToTheUsersFolderAndSaysWhereAndWhy) {
     EXPECT_EQ(l.files().files.value(QStringLiteral("/home/ученик/OTGOVORI_TEKST.TXT")),
               cp(kHeading + QStringLiteral("Задача  1\r\nмоят отговор\r\n")));
     ASSERT_EQ(l.boxes().shown.size(), 2u);
+    // The place written is told as the system writes paths.
     EXPECT_EQ(l.boxes().shown[1].text,
               QStringLiteral("Дневникът с отговорите не можа да бъде записан в папката на урока:\r\n"
                              "/lesson/OTGOVORI_TEKST.TXT\r\nПричина: носителят е само за четене.\r\n"
-                             "Записан е тук:\r\n/home/ученик/OTGOVORI_TEKST.TXT"));
+                             "Записан е тук:\r\n") +
+                  QDir::toNativeSeparators(QStringLiteral("/home/ученик/OTGOVORI_TEKST.TXT")));
     EXPECT_EQ(l.boxes().shown[1].style, MsgStyleOkOnly | MsgStyleInformation);
 }
 

@@ -107,37 +107,74 @@ TEST(Problems, HarderProblemAsksUnderSwitch25) {
     EXPECT_EQ(p.n().List_Un(3).list(2), QStringLiteral(" "));  // untouched
 }
 
-TEST(Problems, DifficultyQuestionAnsweredNoTwiceKeepsTheCurrentProblem) {
-    ProblemRun p({{}, {.level = 2}, {.level = 3}});
-    p.setProblemSwitch(25, 1);
-    p.open();
-    p.boxes().setNextAnswer(MsgYes);
-    p.boxes().setNextAnswer(MsgYes);
-    p.n().List_Un(1).setListIndex(1);
-    ASSERT_EQ(p.n().Current_Problem, 2);
-    p.ticks(10);
-    p.n().Text_Un(0).userEdit(QStringLiteral("втора"));
-    const double left = p.n().Remaining_Time;
-    p.boxes().shown.clear();
-    // Yes to the switch, No for problem 3; back on problem 2, itself above
-    // level 1, the question comes again, and No leaves it where it is.
-    p.boxes().setNextAnswer(MsgYes);
-    p.boxes().setNextAnswer(MsgNo);
-    p.boxes().setNextAnswer(MsgNo);
-    p.n().List_Un(1).setListIndex(2);
+// Declining a switch puts the row back without a new choice: nothing more
+// is asked, nothing is shown again, the problem still shown keeps its
+// answer, its boxes, its lock and its countdown. (Sent back by a new choice,
+// a problem above level 1 used to ask its own question again, twice.)
+TEST(Problems, DecliningASwitchIsNoNewChoice) {
+    const QString kSwitch = QStringLiteral("Да премина ли към друга задача?");
     const QString kHard = QStringLiteral("Задачата е с повишена трудност! \r\nСмятате ли, че ще се справите?");
-    ASSERT_EQ(p.boxes().shown.size(), 3u);
-    EXPECT_EQ(p.boxes().shown[1].text, kHard);
-    EXPECT_EQ(p.boxes().shown[2].text, kHard);
-    EXPECT_EQ(p.n().List_Un(1).listIndex(), 1);
-    EXPECT_EQ(p.n().Current_Problem, 2);
-    EXPECT_EQ(p.k().List_Ur(1).list(2), QStringLiteral("2"));
-    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("втора"));
-    EXPECT_EQ(p.n().Text_Un(2).text(), QStringLiteral("\r\nУсловие 2.1\r\nУсловие 2.2"));
-    EXPECT_EQ(p.n().List_Un(3).list(3), QStringLiteral(" "));
-    EXPECT_EQ(p.n().Remaining_Time, left);
-    p.ticks(1);
-    EXPECT_NEAR(p.n().Remaining_Time, left - 0.1, 1e-9);
+    const struct {
+        const char* name;
+        int from;                 // the problem shown, above level 1 except problem 1
+        bool timedOut;            // its time ran out: answer box locked, solution shown
+        int to;                   // the row chosen
+        std::vector<int> answers;
+        std::vector<QString> asked;
+    } cases[] = {
+        {"No to switching away from a harder problem", 2, false, 0, {MsgNo}, {kSwitch}},
+        {"No to another harder problem, from a harder one", 2, false, 2, {MsgYes, MsgNo}, {kSwitch, kHard}},
+        {"No to a harder problem, from one whose time ran out", 1, true, 2, {MsgYes, MsgNo}, {kSwitch, kHard}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProblemRun p({{.budget = 1}, {.level = 2}, {.level = 3}});
+        p.setProblemSwitch(25, 1);
+        p.open();
+        if (c.from != 1) {
+            p.boxes().setNextAnswer(MsgYes);
+            p.boxes().setNextAnswer(MsgYes);
+            p.n().List_Un(1).setListIndex(c.from - 1);
+        }
+        p.ticks(c.timedOut ? 12 : 10);
+        ASSERT_EQ(p.n().Current_Problem, c.from);
+        ASSERT_EQ(p.n().Text_Un(0).locked(), c.timedOut);
+        ASSERT_EQ(p.n().Text_Un(3).text().isEmpty(), !c.timedOut);
+        p.n().Text_Un(0).userEdit(QStringLiteral("моят отговор"));
+        const QString answer = p.n().Text_Un(0).text();
+        const QString condition = p.n().Text_Un(2).text(), solution = p.n().Text_Un(3).text();
+        const QString declinedAnswer = p.n().List_Un(3).list(c.to + 1);
+        const double left = p.n().Remaining_Time;
+        int choices = 0;
+        const auto handler = p.n().List_Un(1).onClick;
+        p.n().List_Un(1).onClick = [&] {
+            ++choices;
+            handler();
+        };
+        p.boxes().shown.clear();
+        for (int a : c.answers) p.boxes().setNextAnswer(a);
+
+        p.n().List_Un(1).setListIndex(c.to);
+
+        std::vector<QString> asked;
+        for (const auto& box : p.boxes().shown) asked.push_back(box.text);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(choices, 1);  // the pupil's own, none for putting the row back
+        EXPECT_EQ(p.n().List_Un(1).listIndex(), c.from - 1);
+        EXPECT_EQ(p.n().Current_Problem, c.from);
+        EXPECT_EQ(p.k().List_Ur(1).list(2), QString::number(c.from));
+        EXPECT_EQ(p.n().Text_Un(0).text(), answer);
+        EXPECT_EQ(p.n().Text_Un(0).locked(), c.timedOut);
+        EXPECT_EQ(p.n().Text_Un(2).text(), condition);
+        EXPECT_EQ(p.n().Text_Un(3).text(), solution);
+        EXPECT_EQ(p.n().List_Un(3).list(c.to + 1), declinedAnswer);
+        EXPECT_TRUE(p.n().Timer_n->enabled());
+        EXPECT_EQ(p.n().Remaining_Time, left);
+        if (!c.timedOut) {
+            p.ticks(1);
+            EXPECT_NEAR(p.n().Remaining_Time, left - 0.1, 1e-9);
+        }
+    }
 }
 
 TEST(Countdown, LevelOneProblemShowsItsHintOnTheFortiethTick) {
@@ -184,14 +221,17 @@ TEST(Countdown, LevelsScaleTheBudgetButNotTheElapsedTime) {
     }
 }
 
-TEST(Countdown, LabelShowsMinusOneForOneTickThenTheTimeRunsOut) {
+// The last decrement leaves the time a hair below 0 for one tick before the
+// time-out; the label says 0 then, never "-1".
+TEST(Countdown, LabelNeverShowsANegativeNumberBeforeTheTimeRunsOut) {
     ProblemRun p(std::vector<ProblemSpec>{{.level = 1, .budget = 1, .hint = 100}});
     p.open();
     p.ticks(10);
     EXPECT_EQ(p.n().Chasownik_Label(0).caption(), QStringLiteral("0"));
     EXPECT_FALSE(p.n().Text_Un(0).locked());
     p.ticks(1);
-    EXPECT_EQ(p.n().Chasownik_Label(0).caption(), QStringLiteral("-1"));
+    EXPECT_LT(p.n().Remaining_Time, 0);
+    EXPECT_EQ(p.n().Chasownik_Label(0).caption(), QStringLiteral("0"));
     EXPECT_FALSE(p.n().Text_Un(0).locked());
     p.ticks(1);
     EXPECT_TRUE(p.n().Text_Un(0).locked());
@@ -213,11 +253,11 @@ TEST(Countdown, ZeroBudgetRefusedSolutionAndLockedProblemShownAgain) {
     p.ticks(1);  // budget 0 and the box left unlocked: out at once
     EXPECT_TRUE(p.n().Text_Un(0).locked());
     EXPECT_EQ(p.n().Text_Un(3).text(), kRefusal);
-    // Shown again while locked (No to switching shows it again): the next
+    // Shown again while locked ("Допълнително" selects it again): the next
     // tick shows hint and solution.
-    p.boxes().setNextAnswer(MsgNo);
-    p.n().List_Un(1).setListIndex(0);
+    p.n().mnu_All_zadachi_Click();
     EXPECT_EQ(p.n().List_Un(1).listIndex(), 1);
+    EXPECT_EQ(p.boxes().shown.size(), 1u);  // the switch to it, nothing since
     EXPECT_TRUE(p.n().Text_Un(0).locked());  // budget row "0" leaves the lock as it was
     EXPECT_TRUE(p.n().Text_Un(3).text().isEmpty());
     p.ticks(1);
@@ -260,8 +300,7 @@ TEST(Countdown, HintSwitchOffHoldsTheHintUntilTheLockedProblemIsShownAgain) {
     EXPECT_EQ(p.n().Text_Un(3).text(), kSolution1);
     p.ticks(5);
     EXPECT_EQ(p.n().Text_Un(4).text(), QString());
-    p.boxes().setNextAnswer(MsgNo);  // "No" to switching shows problem 1 again
-    p.n().List_Un(1).setListIndex(1);
+    p.n().mnu_All_zadachi_Click();  // selects problem 1 again: shown again
     ASSERT_EQ(p.n().List_Un(1).listIndex(), 0);
     EXPECT_EQ(p.n().Text_Un(3).text(), QString());
     p.ticks(1);

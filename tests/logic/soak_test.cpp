@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "auxiliary/Kelo_Zad.h"
 #include "data/Switches.h"
@@ -113,6 +114,7 @@ TEST(Soak, AnHourOfLessonKeepsTheModelBoundedAndEveryAnswer) {
     Hour h;
     Kelo& k = h.k();
     Kelo_n& n = h.n();
+    const TimesStore& times = h.app.store().Kelo_Glos;
     ScriptedMessageBox& boxes = h.services.messageBox;
     ASSERT_TRUE(boxes.shown.empty()) << "the classroom configuration was refused: "
                                      << boxes.shown.front().text.toStdString();
@@ -174,9 +176,24 @@ TEST(Soak, AnHourOfLessonKeepsTheModelBoundedAndEveryAnswer) {
                 if (k.mnu_Wyprosi->enabled() && t >= stayUntil) {
                     k.mnu_Wyprosi->click();
                     // Visits alternate: one to two minutes browsing problems,
-                    // then five to eight on one problem, past its time.
+                    // then one problem of level 1, as the lesson's course has
+                    // it, worked up to a minute past its time.
                     focused = visits % 2 == 1;
-                    stayUntil = t + (focused ? 3000 + pick(1800) : 600 + pick(600));
+                    stayUntil = t + 600 + pick(600);
+                    if (focused) {
+                        std::vector<int> firstLevel;
+                        for (int r = 0; r < n.List_Un(1).listCount(); ++r)
+                            if (times.Wremena(4).value(r + 1) == 1 && times.Wremena(1).value(r + 1) > 0 &&
+                                r != n.List_Un(1).listIndex())
+                                firstLevel.push_back(r);
+                        if (!firstLevel.empty()) {
+                            boxes.setNextAnswer(MsgYes);
+                            const int row = firstLevel[size_t(pick(int(firstLevel.size())))];
+                            n.List_Un(1).setListIndex(row);
+                            ++problemChoices;
+                            stayUntil = t + int(times.Wremena(1).value(row + 1)) * 10 + pick(600);
+                        }
+                    }
                     ++visits;
                 }
             } else if (n.visible()) {
@@ -196,7 +213,7 @@ TEST(Soak, AnHourOfLessonKeepsTheModelBoundedAndEveryAnswer) {
                         ++answersTaken;
                     }
                 }
-                if (!focused && chance(20)) {
+                if (!focused && chance(30)) {
                     // "Другата задача?" and, for a harder one, "Ще се справите?"
                     boxes.setNextAnswer(chance(70) ? MsgYes : MsgNo);
                     boxes.setNextAnswer(chance(70) ? MsgYes : MsgNo);

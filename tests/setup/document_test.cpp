@@ -105,8 +105,10 @@ TEST(Document, EditsStayWithinTheLimits) {
     EXPECT_EQ(doc.level(1), 1);
     doc.setBudget(2, 40000);
     EXPECT_EQ(doc.budget(2), kMaxSeconds);
-    doc.setHintDelay(2, -3);
-    EXPECT_EQ(doc.hintDelay(2), 0);
+    doc.setHintDelay(2, -3);  // below zero brings a level 2 or 3 hint forward
+    EXPECT_EQ(doc.hintDelay(2), -3);
+    doc.setHintDelay(2, -40000);
+    EXPECT_EQ(doc.hintDelay(2), kMinHintDelay);
     doc.setLevel(6, 2);  // the lesson has five problems
     EXPECT_EQ(doc.file().record(2).Values[5], 0);
     doc.setKept(50);
@@ -140,15 +142,15 @@ TEST(Document, ALevelChangedIsReadBackByShow) {
     ASSERT_TRUE(doc.openFolder(dir.path()).opened);
     EXPECT_FALSE(doc.isModified());
     ASSERT_EQ(doc.level(16), 2);
-    doc.setLevel(16, 3);
-    EXPECT_TRUE(doc.hintMoment(16).startsWith(QStringLiteral("никога")));
+    doc.setLevel(16, 3);  // the delay of -19 s is multiplied by 1000 now
+    EXPECT_TRUE(doc.hintMoment(16).endsWith(QStringLiteral("след края на урока"))) << doc.hintMoment(16).toStdString();
     QString problem;
     ASSERT_TRUE(doc.save(&problem)) << problem.toStdString();
 
     QString shown, err;
     QTextStream out(&shown), errs(&err);
     ASSERT_EQ(runSetupCommand({QStringLiteral("show"), path}, out, errs), 0) << err.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("\nproblem 16 level 3 hint 1 budget 48 "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\nproblem 16 level 3 hint -19 budget 48 "))) << shown.toStdString();
 }
 
 TEST(Document, OutOfLimitValuesAreReportedAndTheFileKeptUntilSaved) {

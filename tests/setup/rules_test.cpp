@@ -20,13 +20,18 @@ struct HintCase {
 };
 
 const HintCase kHintCases[] = {
-    {"level1_hint_after_a_quarter", 1, 5, 20, 40, 15, "след 4 с, броячът показва 15"},
+    {"level1_hint_after_a_quarter", 1, 5, 20, 40, 15, "след 4 с (20% от отброяването), броячът показва 15"},
     {"level1_no_delay_comes_at_once", 1, 0, 20, 1, 19, "веднага, броячът показва 19"},
     {"level1_delay_past_the_budget", 1, 25, 20, 0, 0, "никога"},
-    {"level2_delay_1_in_the_last_39_s", 2, 1, 48, 4410, 38, "след 7 мин 21 с, броячът показва 38"},
+    {"level2_delay_1_in_the_last_39_s", 2, 1, 48, 4410, 38, "след 7 мин 21 с (92% от отброяването), броячът показва 38"},
     {"level2_long_delay_never", 2, 5, 48, 0, 0, "никога"},
-    {"level2_delay_just_within", 2, 1, 10, 991, 0, "след 1 мин 39 с, броячът показва 0"},
-    {"level3_no_delay_last_2_s", 3, 0, 1, 9980, 1, "след 16 мин 38 с, броячът показва 1"},
+    {"level2_delay_just_within", 2, 1, 10, 991, 0, "след 1 мин 39 с (99% от отброяването), броячът показва 0"},
+    // Below zero the multiplied delay brings the hint to the middle.
+    {"level2_negative_delay_at_half", 2, -24, 60, 2990, 300, "след 4 мин 59 с (50% от отброяването), броячът показва 300"},
+    {"level2_delay_far_below_zero_at_once", 2, -60, 60, 1, 599, "веднага, броячът показва 599"},
+    {"level3_no_delay_last_2_s", 3, 0, 1, 9980, 1, "след 16 мин 38 с (100% от отброяването), броячът показва 1"},
+    {"level3_delay_minus_1_at_half_of_2000_s", 3, -1, 2, 9971, 1002, "след 16 мин 37 с (50% от отброяването), броячът показва 1002"},
+    {"level3_delay_minus_1_with_budget_1_at_once", 3, -1, 1, 1, 999, "веднага, броячът показва 999"},
     {"level3_any_delay_never", 3, 1, 60, 0, 0, "никога"},
     {"no_budget_never", 1, 0, 0, 0, 0, "никога"},
 };
@@ -111,7 +116,8 @@ TEST(Rules, ValuesOutsideTheLimitsAreNamedAndBroughtToTheirNearestMeaning) {
     f.record(2).Values[0] = 7;    // level 7 counts as level 3
     f.record(2).Values[1] = 0;    // level 0 counts as level 1
     f.record(2).Values[2] = 12;   // the last digit: level 2
-    f.record(3).Values[3] = -5;   // hint delay
+    f.record(3).Values[4] = -5;   // hint delay below zero: a hint brought forward, within the limits
+    f.record(4).Values[3] = -5;   // budget
     f.record(5).Values[1] = -4;   // rate
     f.record(4).Number = 0;       // not a date
     const QStringList named = valuesOutOfLimits(f, smallLesson());
@@ -127,7 +133,8 @@ TEST(Rules, ValuesOutsideTheLimitsAreNamedAndBroughtToTheirNearestMeaning) {
     EXPECT_EQ(f.record(2).Values[0], 3);
     EXPECT_EQ(f.record(2).Values[1], 1);
     EXPECT_EQ(f.record(2).Values[2], 2);
-    EXPECT_EQ(f.record(3).Values[3], 0);
+    EXPECT_EQ(f.record(4).Values[3], 0);
+    EXPECT_EQ(f.record(3).Values[4], -5);
     EXPECT_EQ(f.record(5).Values[1], 0);
     EXPECT_EQ(f.record(4).Number, 20091028);
 }

@@ -52,8 +52,8 @@ TEST(Settings, RefusesEachFaultWithItsLineAndWhatToDo) {
         {"switch value 2", edited(QStringLiteral("^switch 3 1"), QStringLiteral("switch 3 2")), "switch 3", "„switch N 0“"},
         {"level 4", edited(QStringLiteral("^problem 1 level 1"), QStringLiteral("problem 1 level 4")), "problem 1",
          "нивото е 1, 2 или 3"},
-        {"negative hint", edited(QStringLiteral("^problem 2 level 2 hint 2"), QStringLiteral("problem 2 level 2 hint -1")),
-         "problem 2", "от 0 до 32767"},
+        {"hint past 16 bits", edited(QStringLiteral("^problem 2 level 2 hint 2"), QStringLiteral("problem 2 level 2 hint -40000")),
+         "problem 2", "от -32768 до 32767"},
         {"kept above the lesson's problems", edited(QStringLiteral("^kept 5"), QStringLiteral("kept 6")), "kept",
          "от 0 до 5"},
         {"a switch given twice", complete() + QStringLiteral("switch 4 1\n"), "",
@@ -81,7 +81,7 @@ TEST(Settings, RefusesEachFaultWithItsLineAndWhatToDo) {
 
 TEST(Settings, DefaultsFillOnlyWhenTheTextSaysSo) {
     const ConfigFile defaults = smallConfig();
-    const QString sparse = QStringLiteral("# only what differs\nswitch 4 0\nproblem 2 level 3 hint 0 budget 1\n");
+    const QString sparse = QStringLiteral("# only what differs\nswitch 4 0\nproblem 2 level 3 hint -1 budget 2\n");
     SettingsError e;
     EXPECT_FALSE(parseSettings(sparse, smallLesson(), &defaults, &e));
     EXPECT_TRUE(e.reason.contains(defaultsFillLine())) << e.reason.toStdString();
@@ -91,8 +91,8 @@ TEST(Settings, DefaultsFillOnlyWhenTheTextSaysSo) {
     ConfigFile expected = defaults;
     expected.record(1).Values[3] = 0;
     expected.record(2).Values[1] = 3;
-    expected.record(3).Values[1] = 0;
-    expected.record(4).Values[1] = 1;
+    expected.record(3).Values[1] = -1;
+    expected.record(4).Values[1] = 2;
     EXPECT_EQ(filled->serialize(), expected.serialize());
 
     // The defaults themselves cannot lean on defaults.

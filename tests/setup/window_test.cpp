@@ -123,11 +123,13 @@ TEST(SetupWindowPages, ShowAndEditTheDocument) {
     QAbstractItemModel* model = problems->model();
     const QModelIndex level16 = model->index(15, ProblemTableModel::Level);
     EXPECT_EQ(model->data(level16).toInt(), 2);
-    EXPECT_TRUE(model->data(model->index(15, ProblemTableModel::HintMoment)).toString().startsWith(QStringLiteral("след 7 мин")));
+    // The classroom defaults bring every hint at about half of its countdown.
+    EXPECT_EQ(model->data(model->index(15, ProblemTableModel::HintMoment)).toString(),
+              QStringLiteral("след 4 мин 1 с (50% от отброяването), броячът показва 238"));
     EXPECT_FALSE(model->setData(level16, 4)) << "a value outside the limits is refused";
     EXPECT_TRUE(model->setData(level16, 3));
     EXPECT_EQ(s.document.level(16), 3);
-    EXPECT_EQ(model->data(model->index(15, ProblemTableModel::HintMoment)).toString(), QStringLiteral("никога"));
+    EXPECT_TRUE(model->data(model->index(15, ProblemTableModel::HintMoment)).toString().endsWith(QStringLiteral("след края на урока")));
     EXPECT_EQ(model->data(model->index(15, ProblemTableModel::Countdown)).toString(), QStringLiteral("13 ч 20 мин (48000 с)"));
     EXPECT_EQ(model->data(model->index(25, ProblemTableModel::Place)).toString(), QStringLiteral("не е в урока"));
     QStyleOptionViewItem option;
@@ -141,8 +143,8 @@ TEST(SetupWindowPages, ShowAndEditTheDocument) {
     // "План": seconds in, the nearest time the rate allows out, and the total.
     auto* points = s.find<QTableView>(QStringLiteral("points"));
     EXPECT_TRUE(points->model()->setData(points->model()->index(0, PointTableModel::Seconds), 40));
-    EXPECT_EQ(s.document.pointSeconds(1), 43);  // 824 characters: rate 5 gives 43.2 s, rate 4 gives 35 s
-    EXPECT_EQ(points->model()->data(points->model()->index(0, PointTableModel::Rate)).toInt(), 5);
+    EXPECT_EQ(s.document.pointSeconds(1), 38);  // 516 characters: rate 7 gives 38.1 s, rate 8 gives 43.3 s
+    EXPECT_EQ(points->model()->data(points->model()->index(0, PointTableModel::Rate)).toInt(), 7);
     EXPECT_TRUE(s.find<QLabel>(QStringLiteral("planTotal"))->text().contains(QStringLiteral("от 45 мин на урока")));
 
     // "Версия": the caption as the lesson will show it; a comma typed is a period.

@@ -1,6 +1,7 @@
 // Draws the lesson's pictures and writes them as JPEG files into the folder
 // named on the command line; with --icon, the program's icon at one size as
-// PNG. The output depends on nothing but this code and the installed fonts:
+// PNG; with --ico, the icon as a Windows icon file with every size Windows
+// shows. The output depends on nothing but this code and the installed fonts:
 // fixed sizes, two font families (Liberation Sans and Liberation Mono), no
 // time, no randomness, so the files in content/Kelo_Gra can be regenerated
 // byte for byte.
@@ -14,7 +15,9 @@
 //   end in it, so that the box never shows half a word or half a line.
 //   Compose each picture so that the corner alone says what it is about: a
 //   short title there, and the start of the drawing below it.
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -24,10 +27,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -670,18 +675,20 @@ QImage swapPicture(bool rows) {
 
 // Grafika_G(13): the function works on the caller's array itself.
 QImage functionPicture() {
-    QImage image = canvas(690, 430);
+    QImage image = canvas(690, 536);
     QPainter p(&image);
     begin(p);
     heading(p, {QStringLiteral("Матрица като"), QStringLiteral("параметър")});
     lines(p, QPointF(6, 60), {QStringLiteral("Функцията работи"), QStringLiteral("със самия масив,"), QStringLiteral("не с копие.")}, 15);
 
-    const QRectF funBox(182, 10, 500, 170);
-    const QRectF mainBox(6, 196, 300, 226);
+    const QRectF funBox(182, 10, 500, 150);
+    const QRectF mainBox(6, 190, 300, 226);
+    const QRectF vectorBox(6, 428, 676, 102);
     p.setPen(QPen(kFrame, 1.5));
     p.setBrush(kSoft);
     p.drawRoundedRect(funBox, 8, 8);
     p.drawRoundedRect(mainBox, 8, 8);
+    p.drawRoundedRect(vectorBox, 8, 8);
     p.setBrush(Qt::NoBrush);
     code(p, QPointF(funBox.left() + 12, funBox.top() + 8),
          {QStringLiteral("void readMatrix(int a[][MAXN], int n, int m) {"), QStringLiteral("    for (int i = 0; i < n; i++)"),
@@ -689,9 +696,7 @@ QImage functionPicture() {
           QStringLiteral("}")},
          14, kInk, 20);
     lines(p, QPointF(funBox.left() + 12, funBox.top() + 112),
-          {QStringLiteral("int a[][MAXN] е указател към ред: int (*a)[MAXN]."),
-           QStringLiteral("Брой редове в [ ] се пренебрегва; броят на стълбовете е задължителен.")},
-          14);
+          {QStringLiteral("Броят на стълбовете е задължителен, броят на редовете – не.")}, 14);
 
     code(p, QPointF(mainBox.left() + 10, mainBox.top() + 8),
          {QStringLiteral("int main() {"), QStringLiteral("    int a[MAXN][MAXN], n, m;")}, 14, kInk, 20);
@@ -701,11 +706,20 @@ QImage functionPicture() {
          {QStringLiteral("    readMatrix(a, n, m);"), QStringLiteral("}")}, 14, kInk, 20);
     arrow(p, QPointF(310, funBox.bottom() + 4), QPointF(g.right() + 10, g.top + 12), kAccent, 2.5);
 
-    lines(p, QPointF(340, 230),
+    lines(p, QPointF(340, 234),
           {QStringLiteral("a във функцията е масивът на main:"), QStringLiteral("readMatrix го попълва."),
            QStringLiteral("n и m – реално използваните"), QStringLiteral("редове и стълбове."),
-           QStringLiteral("sizeof(a) във функцията дава"), QStringLiteral("размера на указател, не на масива."),
            QStringLiteral("Само за четене: const int a[][MAXN]")},
+          15);
+
+    code(p, QPointF(vectorBox.left() + 12, vectorBox.top() + 8),
+         {QStringLiteral("int total(const vector<vector<int>>& v) {"),
+          QStringLiteral("    for (const vector<int>& row : v)"), QStringLiteral("        for (int x : row) ..."),
+          QStringLiteral("}")},
+         14, kInk, 22);
+    lines(p, QPointF(vectorBox.left() + 420, vectorBox.top() + 10),
+          {QStringLiteral("vector знае размерите си:"), QStringLiteral("v.size() – броят на редовете,"),
+           QStringLiteral("v[i].size() – елементите в ред i."), QStringLiteral("& – без копие, const – само четене.")},
           15);
     return image;
 }
@@ -855,6 +869,39 @@ QImage iconPicture(int size) {
     emblemBadge(p, QRectF(10, 10, 236, 236), 44, 10, 10, 246);
     emblemArray(p, Grid{44, 44, 56, 56, 3, 3}, 5);
     return image;
+}
+
+// A Windows icon file: a directory of images, each a PNG, which Windows
+// reads since Vista. Qt's own writer puts one size in a file; Explorer, the
+// Start menu and the taskbar each want their own.
+bool writeWindowsIcon(const QString& path, QString* error) {
+    const int sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+    constexpr int count = int(std::size(sizes));
+    QByteArray head(6 + 16 * count, '\0'), data;
+    qToLittleEndian<quint16>(1, head.data() + 2);  // type: icon
+    qToLittleEndian<quint16>(count, head.data() + 4);
+    for (int i = 0; i < count; ++i) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!iconPicture(sizes[i]).save(&buffer, "png")) {
+            *error = QStringLiteral("PNG cannot be written");
+            return false;
+        }
+        char* entry = head.data() + 6 + 16 * i;
+        entry[0] = entry[1] = char(sizes[i] & 0xFF);  // 256 is written as 0
+        qToLittleEndian<quint16>(1, entry + 4);       // planes
+        qToLittleEndian<quint16>(32, entry + 6);      // bits per pixel
+        qToLittleEndian<quint32>(quint32(png.size()), entry + 8);
+        qToLittleEndian<quint32>(quint32(head.size() + data.size()), entry + 12);
+        data += png;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head + data) != head.size() + data.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 // Grafika_G(16): the first largest and the first smallest change places.
@@ -1148,9 +1195,16 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (args.size() == 3 && args[1] == QLatin1String("--ico")) {
+        QString error;
+        if (writeWindowsIcon(args[2], &error)) return 0;
+        err << args[2] << ": " << error << "\n";
+        return 1;
+    }
     if (args.size() != 2) {
         err << "usage: setor-pictures <output folder>\n"
-               "       setor-pictures --icon <size> <file.png>\n";
+               "       setor-pictures --icon <size> <file.png>\n"
+               "       setor-pictures --ico <file.ico>\n";
         return 2;
     }
     for (const QFont& f : {font(14), monoFont(14)})

@@ -82,8 +82,6 @@ int showCommand(const QString& path, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-bool isSetupCommand(const QStringList& args) { return !args.isEmpty(); }
-
 int runSetupCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     const LessonFacts& facts = LessonFacts::delivered();
     const QString command = args.value(0);

@@ -11,7 +11,4 @@ namespace setor {
 // 0 done, 1 refused, 2 not understood.
 int runSetupCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 
-// Whether the arguments ask for a command rather than the window.
-bool isSetupCommand(const QStringList& args);
-
 }  // namespace setor

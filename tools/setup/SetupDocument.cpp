@@ -98,7 +98,7 @@ void SetupDocument::setLevel(int k, int level) {
 
 int SetupDocument::hintDelay(int k) const { return m_file.record(3).Values[size_t(k - 1)]; }
 void SetupDocument::setHintDelay(int k, int seconds) {
-    if (isProblem(m_facts, k)) edit(m_file.record(3).Values[size_t(k - 1)], std::clamp(seconds, 0, kMaxSeconds));
+    if (isProblem(m_facts, k)) edit(m_file.record(3).Values[size_t(k - 1)], std::clamp(seconds, kMinHintDelay, kMaxSeconds));
 }
 
 int SetupDocument::budget(int k) const { return m_file.record(4).Values[size_t(k - 1)]; }

@@ -41,7 +41,7 @@ QVariant ProblemTableModel::headerData(int section, Qt::Orientation orientation,
     case Number: return QStringLiteral("№");
     case Title: return QStringLiteral("Задача");
     case Level: return QStringLiteral("Ниво");
-    case HintDelay: return QStringLiteral("Упътване след, с");
+    case HintDelay: return QStringLiteral("Закъснение, с");
     case Budget: return QStringLiteral("Време, с");
     case Countdown: return QStringLiteral("Отброяване");
     case HintMoment: return QStringLiteral("Упътването идва");
@@ -52,7 +52,7 @@ QVariant ProblemTableModel::headerData(int section, Qt::Orientation orientation,
 
 QVariant ProblemTableModel::data(const QModelIndex& index, int role) const {
     const int k = index.row() + 1;
-    if (role == MinimumRole) return index.column() == Level ? 1 : 0;
+    if (role == MinimumRole) return index.column() == Level ? 1 : index.column() == HintDelay ? kMinHintDelay : 0;
     if (role == MaximumRole) return index.column() == Level ? kMaxLevel : kMaxSeconds;
     if (role == Qt::TextAlignmentRole && index.column() != Title && index.column() < Countdown)
         return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -10,6 +10,7 @@
 #include "SetupDocument.h"
 #include "SetupFiles.h"
 #include "SetupWindow.h"
+#include "platform/Console.h"
 #include "qt/Keyboard.h"
 #include "qt/QtTranslation.h"
 
@@ -28,20 +29,24 @@ bool screenAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    if (isSetupCommand(args)) {
+    // Any argument makes it a command. The words come from the application
+    // object, which on Windows reads the command line in Unicode rather than
+    // in the system's code page: a lesson folder's path is Cyrillic.
+    if (argc > 1) {
         QCoreApplication app(argc, argv);
+        const Utf8Console console;
         QTextStream out(stdout), err(stderr);
-        return runSetupCommand(args, out, err);
+        return runSetupCommand(app.arguments().mid(1), out, err);
     }
     if (!screenAvailable()) {
         QCoreApplication app(argc, argv);
+        const Utf8Console console;
         QTextStream err(stderr);
         err << QStringLiteral("setor-setup: няма графичен екран за прозореца „Настройка на урока“; от командния ред:\n");
         runSetupCommand({QStringLiteral("help")}, err, err);
         return 2;
     }
+    closeOwnConsole();
     QApplication app(argc, argv);
     installBulgarianQtTexts(app);
     installMenuKeys();

@@ -12,6 +12,11 @@
 //     and must fail at least one sample. Where SAMPLES_DIR/kk/mistakes.md
 //     lists the problem's mistakes, it names every wrong_K.cpp and no other.
 //     The example printed in the condition must be one of the samples.
+//     A program printed in a condition is compiled too: in a tracing problem
+//     (kind "проследяване") it must print every sample's output, the author's
+//     solution must be the same program with comments, and the answer the
+//     solution states must be that output; in any other problem it is the
+//     program with a mistake to find, and must fail a sample.
 //
 //   setor-solutions outputs COMPILER SAMPLES_DIR WORK_DIR
 //     Writes N.out for every sample input SAMPLES_DIR/kk/N.in that has none:
@@ -35,6 +40,7 @@
 #include <vector>
 
 #include "data/ContentStore.h"
+#include "data/ProblemKinds.h"
 #include "data/ProblemTests.h"
 #include "problems/Checking.h"
 #include "problems/Scramble.h"
@@ -59,6 +65,48 @@ QStringList solutionRows(const ContentStore& s, int k) {
     return solution;
 }
 
+// A row of a problem as the program shows it.
+QString shownRow(const RowList& rows, int r) { return SETOR_PROBLEMS_SCRAMBLED ? unscrambleRow(rows.row(r)) : rows.row(r); }
+
+// The program printed in the condition of problem k, from its #include to
+// the closing brace of main; empty when the condition shows none.
+QStringList conditionProgram(const ContentStore& s, int k) {
+    const RowList& rows = s.Kelo_Zad.Uslowie_L(k);
+    const int first = int(s.Kelo_Zad.Redowe_L(1).value(k));
+    const int solution = int(s.Kelo_Zad.Redowe_L(2).value(k));
+    QStringList program;
+    for (int r = first; r < solution; ++r) {
+        const QString row = shownRow(rows, r);
+        if (program.isEmpty() && !row.startsWith(QLatin1String("#include"))) continue;
+        program << row;
+        if (row == QLatin1String("}")) break;
+    }
+    return program;
+}
+
+// A program without its comments and empty lines: what the compiler sees.
+QStringList withoutComments(const QStringList& program) {
+    QStringList code;
+    for (QString row : program) {
+        const int comment = row.indexOf(QLatin1String("//"));
+        if (comment >= 0) row.truncate(comment);
+        while (row.endsWith(u' ')) row.chop(1);
+        if (!row.isEmpty()) code << row;
+    }
+    return code;
+}
+
+// The answer a tracing problem's solution states: the comment lines after
+// "// Програмата извежда:", each without its "// ".
+QByteArray statedAnswer(const QStringList& solution) {
+    const int at = int(solution.indexOf(QStringLiteral("// Програмата извежда:")));
+    if (at < 0) return {};
+    QStringList answer;
+    for (int r = at + 1; r < solution.size() && solution[r].startsWith(QLatin1String("// ")); ++r)
+        answer << solution[r].mid(3);
+    return answer.join(u'\n').toUtf8();
+}
+
 QString two(int k) { return QStringLiteral("%1").arg(k, 2, 10, QChar(u'0')); }
 
 QByteArray readAll(const QString& path, bool* ok) {
@@ -67,11 +115,12 @@ QByteArray readAll(const QString& path, bool* ok) {
     return *ok ? f.readAll() : QByteArray();
 }
 
-// A program to compile: the author's solution of a problem or one of its
-// typical wrong variants.
+// A program to compile: the author's solution of a problem, one of its
+// typical wrong variants, or the program printed in its condition.
 struct Program {
     int k = 0;
-    QString name;  // "the author's solution" or the variant's file name
+    QString name;  // "the author's solution", the variant's file name, or "the program in the condition"
+    bool mustPass = false;  // passes every sample; otherwise it must fail one
     QString source;
     QString executable;
     QString log;
@@ -98,6 +147,7 @@ bool authorsProgram(const ContentStore& lesson, int k, const QString& work, Prog
     source.write(rows.join(u'\n').toUtf8() + '\n');
     p->k = k;
     p->name = authorsName();
+    p->mustPass = true;
     p->source = source.fileName();
     p->executable = executablePath(work, two(k));
     return true;
@@ -222,14 +272,39 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
     const int count = problemCount(lesson);
     QStringList failures;
     const QString authors = authorsName();
+    const QString shownProgram = QStringLiteral("the program in the condition");
     std::vector<Program> programs;
-    for (int k = 1; k <= count; ++k) {
+    auto addSource = [&](int k, const QString& name, const QString& file, const QStringList& rows, bool mustPass) {
+        QFile source(QDir(work).filePath(file + QStringLiteral(".cpp")));
+        if (!source.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            failures << QStringLiteral("problem %1: %2 cannot be written into %3").arg(k).arg(name, work);
+            return;
+        }
+        source.write(rows.join(u'\n').toUtf8() + '\n');
         Program p;
-        if (!authorsProgram(lesson, k, work, &p)) {
+        p.k = k;
+        p.name = name;
+        p.mustPass = mustPass;
+        p.source = source.fileName();
+        p.executable = executablePath(work, file);
+        programs.push_back(p);
+    };
+    for (int k = 1; k <= count; ++k) {
+        const QStringList rows = solutionRows(lesson, k);
+        if (rows.isEmpty()) {
             failures << QStringLiteral("problem %1: no solution to compile").arg(k);
             continue;
         }
-        programs.push_back(p);
+        addSource(k, authors, two(k), rows, true);
+
+        const bool tracing = isTracingProblem(lesson, k);
+        const QStringList shown = conditionProgram(lesson, k);
+        if (tracing && shown.isEmpty())
+            failures << QStringLiteral("problem %1: a tracing problem without a program in its condition").arg(k);
+        if (!shown.isEmpty()) addSource(k, shownProgram, two(k) + QStringLiteral("_condition"), shown, tracing);
+        // The solution of a tracing problem explains the same program.
+        if (tracing && withoutComments(rows) != withoutComments(shown))
+            failures << QStringLiteral("problem %1: the solution is not the program of the condition with comments").arg(k);
 
         // Every problem keeps typical wrong solutions beside its samples.
         const QDir dir(QDir(samplesDir).filePath(two(k)));
@@ -264,8 +339,13 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
     for (int k = 1; k <= count; ++k) {
         const QDir dir(QDir(samplesDir).filePath(two(k)));
         const QStringList inputs = dir.entryList({QStringLiteral("*.in")}, QDir::Files, QDir::Name);
-        if (inputs.size() < 2)
-            failures << QStringLiteral("problem %1: %2 sample(s) in %3, at least 2 needed").arg(k).arg(inputs.size()).arg(dir.path());
+        // A tracing problem has one run to follow: its program's own input.
+        const bool tracing = isTracingProblem(lesson, k);
+        if (tracing ? inputs.size() != 1 : inputs.size() < 2)
+            failures << QStringLiteral("problem %1: %2 sample(s) in %3, %4 needed")
+                            .arg(k)
+                            .arg(inputs.size())
+                            .arg(dir.path(), tracing ? QStringLiteral("exactly 1") : QStringLiteral("at least 2"));
         for (const QString& in : inputs) {
             Sample sample;
             sample.name = in.chopped(3);
@@ -277,6 +357,18 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
                 continue;
             }
             samples[k].push_back(sample);
+        }
+        if (tracing) {
+            const QByteArray stated = statedAnswer(solutionRows(lesson, k));
+            if (stated.isEmpty())
+                failures << QStringLiteral("problem %1: the solution does not state the answer after "
+                                           "\"// Програмата извежда:\"").arg(k);
+            for (const Sample& sample : samples[k])
+                if (!firstDifference(sample.expected, stated).same)
+                    failures << QStringLiteral("problem %1: the answer the solution states is not sample %2's output")
+                                    .arg(k)
+                                    .arg(sample.name);
+            continue;
         }
         // The example the pupil reads in the condition is a sample too, so
         // that it agrees with the author's solution.
@@ -304,10 +396,10 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
             const QString wrong = runSample(p, sample);
             ++runs;
             if (!wrong.isEmpty()) ++failed;
-            if (!wrong.isEmpty() && p.name == authors)
-                failures << QStringLiteral("problem %1, sample %2: %3").arg(p.k).arg(sample.name, wrong);
+            if (!wrong.isEmpty() && p.mustPass)
+                failures << QStringLiteral("problem %1, sample %2, %3: %4").arg(p.k).arg(sample.name, p.name, wrong);
         }
-        if (p.name == authors) continue;
+        if (p.mustPass) continue;
         ++variants;
         // A wrong solution that passes every sample shows that the samples
         // would let the same mistake of a pupil through.

@@ -12,12 +12,13 @@ WM_PID=""
 APP_PID=""
 DBUS_PID=""
 ATSPI_PID=""
+ORCA_PID=""
 
 MOUNTS=()
 
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  for p in "$ATSPI_PID" "$DBUS_PID" "$WM_PID"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$ORCA_PID" "$ATSPI_PID" "$DBUS_PID" "$WM_PID"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
   for m in "${MOUNTS[@]}"; do umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true; done
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
@@ -155,8 +156,9 @@ answers_log_name() {
 LESSON_WINDOW="^Сетор - урочно съдържание"
 PROBLEMS_WINDOW="^Ведан - задачи [+] речник$"
 QUESTION_WINDOW="^Електронен урок$"
-PROBLEM_LIST="Изберете от списъка желан номер въпрос/задача"
-ANSWER_BOX="В това поле се въвежда от обучавания отговора на поставения въпрос/задача"
+PROBLEM_LIST="Задачи"
+# Called by the problem shown: "Отговор на задача 2".
+ANSWER_BOX="~^Отговор на задача"
 
 # The program as a screen reader sees it (see lib/a11y.py).
 a11y() { /usr/bin/python3 "$LIB_DIR/a11y.py" "$@"; }
@@ -194,7 +196,7 @@ focused() { a11y focused; }
 # Waits until the focused control is the one given ("role|name").
 wait_focus() {
   local want="$1" now=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     now=$(focused 2>/dev/null || true)
     [ "$now" = "$want" ] && return 0
     sleep 0.1

@@ -1,0 +1,26 @@
+// Обхожда второстепенния диагонал отдолу нагоре: започва от a[3][0].
+#include <iostream>
+using namespace std;
+
+int main() {
+    int a[4][4] = {
+        {3, 8, 1, 6},
+        {7, 2, 9, 4},
+        {5, 0, 6, 1},
+        {2, 9, 4, 7}
+    };
+    for (int j = 0; j < 4; j++)
+        cout << a[1][j] << ' ';
+    cout << endl;
+    for (int i = 3; i >= 0; i--)
+        cout << a[i][2] << ' ';
+    cout << endl;
+    for (int i = 0; i < 4; i++)
+        cout << a[3 - i][i] << ' ';
+    cout << endl;
+    int s = 0;
+    for (int i = 0; i < 4; i++)
+        s += a[i][i];
+    cout << s << endl;
+    return 0;
+}
