@@ -33,12 +33,13 @@ test_settings() {
 # the keyboard in the topic box. $1 is the lesson's folder.
 pupil_keys() {
   local folder="$1"
-  keys Tab Down                 # into the plan; Down chooses point 1
+  keys Tab Down Return          # into the plan; Down to point 1, Enter chooses it
   sleep 3                       # its two seconds run out
   keys F10 Right Right Right Return   # Изход, Фокус, Цвят/шрифт, Задачи/Речник
   wait_wine_window "$PROBLEMS_WINDOW" 30 >/dev/null
-  # From the terminology list, where the keyboard starts, to the answer box.
-  keys Tab Tab Tab Tab Tab Tab
+  # From the terminology list, where the keyboard starts, to the answer box
+  # (Определение, Задачи, Условие, Оставащо време, Упътване, Авторско решение).
+  keys Tab Tab Tab Tab Tab Tab Tab
   xdotool type --delay 60 's += a[i][j]; // сума по реда'
   keys Return
   xdotool type --delay 60 'ѝ и № 5'   # ѝ is not in Windows-1251: "?"
@@ -106,7 +107,7 @@ caption=$(xdotool getwindowname "$id")
 [[ "$caption" == "Сетор - урочно съдържание. Двумерни масиви в C++  Версия  1 от "* ]] || fail "caption: $caption"
 assert_file_bytes "$lesson/MASIVI2D.UFG" "$WORK/default/MASIVI2D.UFG"
 if [ -n "${SETOR_SCREENSHOT:-}" ]; then
-  keys Tab Down
+  keys Tab Down Return
   sleep 4
   import -window root "$SETOR_SCREENSHOT"
 fi
