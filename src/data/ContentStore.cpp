@@ -331,22 +331,35 @@ bool Loader::loadPictureTexts() {
     const QString listPath = QStringLiteral("Kelo_Gra/") + kPictureTexts;
     QStringList lines;
     if (!readText(listPath, &lines)) return false;
-    static const QRegularExpression entry(QStringLiteral("^([GW]) +(\\d{1,3}) +(\\S.*)$"));
     std::set<QString> given;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         const QString where = QStringLiteral("%1 line %2").arg(listPath).arg(i + 1);
-        const auto match = entry.match(line);
-        if (!match.hasMatch()) return fail(QStringLiteral("%1: expected \"G|W number text\"").arg(where));
-        const QString slot = match.captured(1) + u' ' + match.captured(2);
+        // "G|W number text", the number of one to three digits, blanks between.
+        qsizetype at = 1;
+        const auto skipBlanks = [&] {
+            const qsizetype from = at;
+            while (at < line.size() && line[at] == u' ') ++at;
+            return at > from;
+        };
+        const QString kind = line.left(1);
+        bool ok = skipBlanks();
+        const qsizetype digitsFrom = at;
+        while (at < line.size() && line[at] >= u'0' && line[at] <= u'9') ++at;
+        const QString digits = line.mid(digitsFrom, at - digitsFrom);
+        ok = ok && digits.size() >= 1 && digits.size() <= 3 && skipBlanks() && at < line.size();
+        const QString text = line.mid(at);
+        if ((kind != u"G" && kind != u"W") || !ok)
+            return fail(QStringLiteral("%1: expected \"G|W number text\"").arg(where));
+        const int number = digits.toInt();
+        const QString slot = kind + u' ' + digits;
         if (!given.insert(slot).second) return fail(QStringLiteral("%1: slot %2 is given twice").arg(where, slot));
-        Group<PictureRef>& group = match.captured(1) == u"G" ? m_out.Kelo_Gra.Grafika_G : m_out.Kelo_Gra.Grafika_W;
-        const int number = match.captured(2).toInt();
+        Group<PictureRef>& group = kind == u"G" ? m_out.Kelo_Gra.Grafika_G : m_out.Kelo_Gra.Grafika_W;
         if (!group.has(number) || !group(number) || !group(number)->hasImage())
             return fail(QStringLiteral("%1: slot %2 has no picture").arg(where, slot));
         auto described = std::make_shared<Picture>(*group(number));
-        described->text = match.captured(3);
+        described->text = text;
         group(number) = described;
     }
     return true;

@@ -742,6 +742,10 @@ TEST(ContentLoaderRefuses, BadFilesAndNamesThem) {
         {"Kelo_Gra/picture_texts.lst", "G 99 няма такава\n", "picture_texts.lst line 1: slot G 99 has no picture"},
         {"Kelo_Gra/picture_texts.lst", "W 3 празна\n", "slot W 3 has no picture"},
         {"Kelo_Gra/picture_texts.lst", "X 1 масив\n", "picture_texts.lst line 1"},
+        {"Kelo_Gra/picture_texts.lst", "G1 масив\n", "picture_texts.lst line 1"},
+        {"Kelo_Gra/picture_texts.lst", "G 1000 масив\n", "picture_texts.lst line 1: expected"},
+        {"Kelo_Gra/picture_texts.lst", "G 1x масив\n", "picture_texts.lst line 1: expected"},
+        {"Kelo_Gra/picture_texts.lst", "G  1   масив\nGG 2 масив\n", "picture_texts.lst line 2"},
     };
     for (const auto& c : cases) {
         QTemporaryDir fresh;
