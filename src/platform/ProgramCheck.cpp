@@ -104,9 +104,13 @@ void killChildren(qint64 pid) {
 // ends once everything in the sandbox has gone.
 void stopAll(QProcess& process, qint64 pid) {
 #ifdef Q_OS_LINUX
-    if (pid > 0 && process.state() != QProcess::NotRunning) {
+    // Again and again: stopped just after its start, bwrap may not have
+    // made the sandbox yet, and would make it after one look.
+    QElapsedTimer waited;
+    waited.start();
+    while (pid > 0 && process.state() != QProcess::NotRunning && waited.elapsed() < 2000) {
         killChildren(pid);
-        process.waitForFinished(2000);
+        process.waitForFinished(20);
     }
 #endif
 #ifdef Q_OS_UNIX
