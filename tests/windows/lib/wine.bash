@@ -38,7 +38,15 @@ make_prefix() {
   # Wine has Liberation's, which have their metrics.
   printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Times New Roman"="Liberation Serif"\n"Arial"="Liberation Sans"\n\n%s\n' \
     "${1:-}" > "$WORK/prefix.reg"
-  "$WINE" regedit /S "$(windows_path "$WORK/prefix.reg")" >/dev/null 2>&1 || fail "the registry settings were refused"
+  # Right after wineboot the registry may still be busy: a refusal is tried
+  # again once the prefix's programs have settled.
+  local try
+  for try in 1 2 3; do
+    "$WINE" regedit /S "$(windows_path "$WORK/prefix.reg")" >"$WORK/regedit.log" 2>&1 && break
+    [ "$try" = 3 ] && { cat "$WORK/regedit.log" >&2; fail "the registry settings were refused"; }
+    "$WINESERVER" -w
+    sleep 1
+  done
   # Wine's services read their settings when they start.
   "$WINESERVER" -w
 }
