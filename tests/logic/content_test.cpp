@@ -727,7 +727,11 @@ TEST(ContentLoaderRefuses, BadFilesAndNamesThem) {
         {"Kelo_Zad/Uslowie_L/4a.lst", "ред\n", "4a.lst"},
         {"Kelo_Dis/Podtochki/5.lst", "ред\n", "5.lst"},
         {"Kelo_Glos/Wremena_.lst", "1\n", "Wremena_.lst"},
+#ifndef Q_OS_WIN
+        // Beside glos_All_0.lst only where names differ by case; Windows
+        // would write into glos_All_0.lst itself.
         {"Kelo_Glos/Glos_All_0.lst", "1\n", "Glos_All_0.lst"},
+#endif
         {"Kelo_Gra/extra.jpg", "", "extra.jpg"},
         {"Kelo_Gra/pictures.lst", "G 1 g1_masiv.jpg 5400\n", "pictures.lst line 1"},
         {"Kelo_Gra/pictures.lst", "W 1 -\nG 5 nowhere.jpg 15 15\n", "nowhere.jpg"},
