@@ -78,9 +78,9 @@ void ControlSync::sync(ControlView& v, bool force) {
     }
     case ControlKind::Label: {
         auto& l = static_cast<Label&>(c);
-        auto* label = static_cast<QLabel*>(v.widget);
+        auto* label = static_cast<ClickLabel*>(v.widget);
         if (label->text() != l.caption()) {
-            label->setText(l.caption());
+            label->setCaption(l.caption());
             // The controls it names are called by its caption.
             for (auto& other : v.form->controls) {
                 if (!other->widget || other->control->nameLabel() != &l) continue;
@@ -90,7 +90,7 @@ void ControlSync::sync(ControlView& v, bool force) {
             }
         }
         label->setAutoFillBackground(!l.transparent());
-        static_cast<ClickLabel*>(label)->setTabStop(c.tabStop());
+        label->setTabStop(c.tabStop());
         setColours(label, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
         break;
     }

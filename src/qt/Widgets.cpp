@@ -234,6 +234,24 @@ void ClickLabel::mousePressEvent(QMouseEvent* e) { clicks.press(e); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) { clicks.release(e, rect()); }
 
+// Qt gives a label that may take focus a text document, to select its text
+// from the keyboard; ours have nothing to select. Laying it out for each new
+// text costs a second paint, every second for the countdown, and without it
+// a label is drawn the same, pixel for pixel. Qt makes one when the text is
+// set, when the label is polished and when it gets focus: the text is set
+// while the label takes no focus, and the other two pass it by.
+void ClickLabel::setCaption(const QString& text) {
+    const Qt::FocusPolicy policy = focusPolicy();
+    if (policy != Qt::NoFocus) setFocusPolicy(Qt::NoFocus);
+    setText(text);
+    if (policy != Qt::NoFocus) setFocusPolicy(policy);
+}
+
+bool ClickLabel::event(QEvent* e) {
+    if (e->type() == QEvent::Polish) return QFrame::event(e);
+    return QLabel::event(e);
+}
+
 void ClickLabel::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
     if (!hasFocus()) return;
@@ -242,7 +260,7 @@ void ClickLabel::paintEvent(QPaintEvent* e) {
 }
 
 void ClickLabel::focusInEvent(QFocusEvent* e) {
-    QLabel::focusInEvent(e);
+    QFrame::focusInEvent(e);
     update();
 }
 

@@ -57,8 +57,11 @@ public:
     explicit ClickLabel(QWidget* parent);
     ClickTracker clicks;
     void setTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
+    // Sets the text; see the note at its definition.
+    void setCaption(const QString& text);
 
 protected:
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

@@ -435,6 +435,40 @@ TEST_F(FrontEnd, TheControlWithTheKeyboardWearsAFrameOnAnyColours) {
     EXPECT_EQ(form->listClicks, 0);
 }
 
+// A label a pupil reaches with Tab, as the countdown, changes every second
+// of an idle lesson: it is drawn as any label, with no text document behind
+// it to lay out again (and paint twice) for each new text.
+TEST_F(FrontEnd, ALabelThatTakesTabIsDrawnAsAnyLabelWithNoTextDocument) {
+    activate();
+    form->label.setTabStop(true);
+    auto* label = widget<QLabel>(form->label);
+    const auto documents = [&] {
+        int n = 0;
+        for (QObject* child : label->findChildren<QObject*>())
+            if (QByteArray(child->metaObject()->className()).contains("TextControl")) ++n;
+        return n;
+    };
+    label->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(label->hasFocus());
+    for (const QString& text : {QStringLiteral("125"), QStringLiteral("Оставащо време до края на задачата")}) {
+        form->label.setCaption(text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(documents(), 0) << text.toStdString();
+    }
+    fe.widget(form->memo)->setFocus(Qt::TabFocusReason);
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    plain.setAutoFillBackground(true);
+    plain.setPalette(label->palette());
+    plain.setFont(label->font());
+    plain.setText(label->text());
+    plain.resize(label->size());
+    EXPECT_EQ(label->grab().toImage(), plain.grab().toImage());
+    EXPECT_EQ(documents(), 0);
+}
+
 TEST_F(FrontEnd, ALockedControlGivesTheKeyboardToItsNeighbourAndGetsItBack) {
     activate();
     QWidget* list = fe.widget(form->list);
