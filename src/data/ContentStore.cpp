@@ -58,10 +58,11 @@ const std::vector<ListGroupKind>& listGroups() {
 
 const std::vector<TextGroupKind>& textGroups() {
     static const std::vector<TextGroupKind> kinds = {
-        {"Kelo_Dis", "Podtochki", {0}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Dis.Podtochki; }},
+        {"Kelo_Dis", "Podtochki", {0}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Dis.Podtochki; }, 0},
         {"Kelo_Dis", "Dopyln_M", {1, 2, 3, 4, 5, 6, 7, 8, 9},
-         [](ContentStore& s) -> Group<QString>& { return s.Kelo_Dis.Dopyln_M; }},
-        {"Kelo_Par", "Reklama_Par", {1, 2, 3}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Par.Reklama_Par; }},
+         [](ContentStore& s) -> Group<QString>& { return s.Kelo_Dis.Dopyln_M; }, 0},
+        {"Kelo_Par", "Reklama_Par", {1, 2, 3}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Par.Reklama_Par; },
+         0},
         {"Kelo_Glos", "Glos", {}, [](ContentStore& s) -> Group<QString>& { return s.Kelo_Glos.Glos; }, 0},
     };
     return kinds;
@@ -108,8 +109,11 @@ std::optional<QStringList> readRows(const QString& file) {
     return listFileRows(f.readAll());
 }
 
-// The toolkit's text boxes break lines with CR LF.
-QString textOf(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+// The bytes of a file; none when it cannot be read.
+QByteArray readBytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // Loads one lesson folder; keeps the first error and stops there.
 class Loader {
@@ -185,12 +189,17 @@ bool Loader::loadText(const QString& relative, const TextGroupKind& kind, int nu
     const QString key = kind.name + u'(' + QString::number(number) + u')';
     if (!m_loaded.insert(key).second) return fail(QStringLiteral("%1: %2 is given twice").arg(relative, key));
     if (readLater(kind.readLaterFrom, number)) {
-        kind.of(m_out).setLater(number, [file = path(relative)] { return textOf(readRows(file).value_or(QStringList())); });
+        // The plan's viewing times and the menu's states need only the
+        // texts' lengths: counted from the bytes, with no text decoded.
+        const QString file = path(relative);
+        kind.of(m_out).setLater(
+            number, [file] { return listFileText(readRows(file).value_or(QStringList())); },
+            [file] { return listFileTextLength(readBytes(file)); });
         return true;
     }
     QStringList lines;
     if (!readText(relative, &lines)) return false;
-    kind.of(m_out)(number) = textOf(lines);
+    kind.of(m_out)(number) = listFileText(lines);
     return true;
 }
 
@@ -408,8 +417,8 @@ ContentStore ContentStore::delivered() {
     // fault of the build, not something a user can mend. Its tests read
     // every file of it, so what the start does not need is not read here
     // but when first asked for: the pictures (a header read would bring in
-    // the pages around it, every picture's) and the problems' and the
-    // dictionary's texts.
+    // the pages around it, every picture's) and the texts, of which the
+    // start needs only the lengths of some.
     if (!loadLesson(QStringLiteral(":/content"), store, &error, false)) qFatal("%s", qPrintable(error));
     return store;
 }

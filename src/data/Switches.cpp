@@ -53,7 +53,7 @@ void Apply_Switches(App& app) {
         }
     }
     for (int i = 1; i <= 9; ++i)
-        if (app.store().Kelo_Dis.Dopyln_M(i).isEmpty()) k.Sydyrv_pla(i).setEnabled(false);
+        if (app.store().Kelo_Dis.Dopyln_M.sizeOf(i) == 0) k.Sydyrv_pla(i).setEnabled(false);
     if (sw(24) < 1) {
         k.mnu_Fokus->setEnabled(false);
         n.mnu_Pylen_Ekran->setEnabled(false);

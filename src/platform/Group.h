@@ -1,6 +1,7 @@
 #pragma once
 // Numbered members under one name, written Name(i) as the lesson writes
 // them: control arrays, list groups and slot groups.
+#include <QtGlobal>
 #include <functional>
 #include <map>
 #include <vector>
@@ -9,7 +10,8 @@ namespace setor {
 
 // Slots or lists addressed by number; an absent number reads as empty. A
 // member may be given as the way to read it, and is read when first asked
-// for: a lesson starts without reading texts nobody has looked at yet.
+// for: a lesson starts without reading texts nobody has looked at yet. Its
+// size may be given the same way, cheaper than reading it.
 template <class T>
 class Group {
 public:
@@ -27,9 +29,19 @@ public:
         while (!m_later.empty()) readNow(m_later.begin()->first);
         return m_items;
     }
-    void setLater(int i, std::function<T()> read) {
+    void setLater(int i, std::function<T()> read, std::function<qsizetype()> size = {}) {
         m_items.erase(i);
         m_later[i] = std::move(read);
+        if (size) m_sizes[i] = std::move(size);
+        else m_sizes.erase(i);
+    }
+    // The size of member i, without reading it where its size was given.
+    qsizetype sizeOf(int i) const {
+        if (m_later.count(i)) {
+            auto size = m_sizes.find(i);
+            if (size != m_sizes.end()) return size->second();
+        }
+        return (*this)(i).size();
     }
 
 private:
@@ -38,10 +50,12 @@ private:
         if (it == m_later.end()) return;
         m_items[i] = it->second();
         m_later.erase(it);
+        m_sizes.erase(i);
     }
 
     mutable std::map<int, T> m_items;
     mutable std::map<int, std::function<T()>> m_later;
+    mutable std::map<int, std::function<qsizetype()>> m_sizes;
 };
 
 // A control array: members created by the form, addressed by index.

@@ -36,16 +36,21 @@ void showRows(QListWidget* list, const QStringList& rows) {
 }  // namespace
 
 ControlSync::ControlSync(const Application& app, const TwipScale& scale, FormSync& forms,
-                         std::function<void(ControlView&)> replaceWidget)
-    : m_app(app), m_scale(scale), m_forms(forms), m_replaceWidget(std::move(replaceWidget)) {}
+                         std::function<void(ControlView&)> buildWidget)
+    : m_app(app), m_scale(scale), m_forms(forms), m_buildWidget(std::move(buildWidget)) {}
 
 void ControlSync::sync(ControlView& v, bool force) {
     Control& c = *v.control;
+    if (!v.widget && hasWidget(c.kind())) {
+        if (!c.visible()) return;
+        m_buildWidget(v);
+        force = true;
+    }
     if (!force && v.revision == c.revision()) return;
     v.revision = c.revision();
 
     // One line or many is a different widget.
-    if (c.kind() == ControlKind::TextBox && static_cast<TextBox&>(c).multiLine() != v.multiLine) m_replaceWidget(v);
+    if (c.kind() == ControlKind::TextBox && static_cast<TextBox&>(c).multiLine() != v.multiLine) m_buildWidget(v);
 
     switch (c.kind()) {
     case ControlKind::Menu: syncMenu(v); return;

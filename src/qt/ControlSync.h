@@ -12,11 +12,13 @@ class TwipScale;
 
 class ControlSync {
 public:
-    // replaceWidget builds a new widget for a control whose kind of widget changed.
+    // buildWidget builds a control's widget: when it is first shown, or anew
+    // when its kind of widget changed.
     ControlSync(const Application& app, const TwipScale& scale, FormSync& forms,
-                std::function<void(ControlView&)> replaceWidget);
+                std::function<void(ControlView&)> buildWidget);
 
-    // Only when the control changed since the last sync, unless forced.
+    // Only when the control changed since the last sync, unless forced. A
+    // hidden control without a widget stays without one until it is shown.
     void sync(ControlView& v, bool force);
 
 private:
@@ -26,7 +28,7 @@ private:
     const Application& m_app;
     const TwipScale& m_scale;
     FormSync& m_forms;
-    std::function<void(ControlView&)> m_replaceWidget;
+    std::function<void(ControlView&)> m_buildWidget;
 };
 
 }  // namespace setor

@@ -26,10 +26,13 @@ struct FormView;
 // A revision no model object has: the first sync always runs.
 constexpr uint64_t kNeverSynced = ~uint64_t(0);
 
+// Whether a control of this kind shows as a widget (menus and timers do not).
+inline bool hasWidget(ControlKind k) { return k != ControlKind::Menu && k != ControlKind::Timer; }
+
 struct ControlView {
     Control* control = nullptr;
     FormView* form = nullptr;
-    QWidget* widget = nullptr;  // visual controls
+    QWidget* widget = nullptr;  // visual controls, once first shown
     QAction* action = nullptr;  // menus
     QMenu* submenu = nullptr;   // menus that have items
     QTimer* timer = nullptr;

@@ -20,7 +20,7 @@ QtFrontEnd::QtFrontEnd(Application& app, QObject* parent)
       m_events(
           app, m_views, [this](ControlView& v) { m_controlSync.sync(v, false); }, [this] { m_focus.checkSoon(); }),
       m_formSync(m_scale, m_events),
-      m_controlSync(app, m_scale, m_formSync, [this](ControlView& v) { m_builder.replaceWidget(v); }),
+      m_controlSync(app, m_scale, m_formSync, [this](ControlView& v) { m_builder.buildWidgetOf(v); }),
       m_builder(m_views, m_events, m_controlSync, m_formSync, m_focus, m_scale) {
     installAccessibility();
     installMenuKeys();
@@ -59,7 +59,14 @@ QWidget* QtFrontEnd::clientArea(const Form& form) const {
 QWidget* QtFrontEnd::widget(const Control& control) const {
     built(&control.form());
     ControlView* v = m_views.control(&control);
-    return v ? v->widget : nullptr;
+    if (!v) return nullptr;
+    // Asked for before the control was first shown.
+    if (!v->widget && hasWidget(control.kind())) {
+        auto* self = const_cast<QtFrontEnd*>(this);
+        self->m_builder.buildWidgetOf(*v);
+        self->m_controlSync.sync(*v, true);
+    }
+    return v->widget;
 }
 
 QAction* QtFrontEnd::action(const Menu& menu) const {

@@ -104,14 +104,20 @@ void WidgetBuilder::createControl(FormView& fv, Control& c) {
     switch (c.kind()) {
     case ControlKind::Menu: buildMenu(fv, v); break;
     case ControlKind::Timer: buildTimer(v, fv.window, m_events); break;
-    default: v.widget = buildWidget(v, fv.client); break;
+    default:
+        // A hidden control gets its widget when first shown: the lesson's
+        // working lists and boxes, never shown, cost the start nothing.
+        if (c.visible()) v.widget = buildWidget(v, fv.client);
+        break;
     }
     m_controls.sync(v, true);
 }
 
-void WidgetBuilder::replaceWidget(ControlView& v) {
-    v.widget->hide();
-    v.widget->deleteLater();
+void WidgetBuilder::buildWidgetOf(ControlView& v) {
+    if (v.widget) {
+        v.widget->hide();
+        v.widget->deleteLater();
+    }
     v.widget = buildWidget(v, v.form->client);
     stackControls(*v.form);
 }

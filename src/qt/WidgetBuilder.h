@@ -22,8 +22,8 @@ public:
     void build(Form& form);
     // Views for the controls added to the form since it was built.
     void addNewControls(FormView& fv);
-    // A new widget in place of the control's old one.
-    void replaceWidget(ControlView& v);
+    // The control's widget: its first, or a new one in place of the old.
+    void buildWidgetOf(ControlView& v);
 
 private:
     void createControl(FormView& fv, Control& c);

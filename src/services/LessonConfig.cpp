@@ -107,7 +107,7 @@ void Kelo::Apply_Config_Record(int n) {
     case 5: {
         RowList& times = store.Kelo_Glos.Wremena(2);
         for (int i = 0; i < 40 && i < PointCount; ++i)
-            times.setRow(i + 1, decimalText(pointViewingSeconds(store.Kelo_Dis.Podtochki(i + 1).size(), r.Values[size_t(i)])));
+            times.setRow(i + 1, decimalText(pointViewingSeconds(store.Kelo_Dis.Podtochki.sizeOf(i + 1), r.Values[size_t(i)])));
         break;
     }
     default:

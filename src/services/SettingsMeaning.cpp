@@ -22,7 +22,7 @@ LessonFacts LessonFacts::of(const ContentStore& store) {
     for (int k = 1; k < plan.count(); ++k) {
         // The visible plan drops the code and its blank.
         f.pointTitles << plan.row(k).mid(4).trimmed();
-        f.pointCharacters << store.Kelo_Dis.Podtochki(k).size();
+        f.pointCharacters << store.Kelo_Dis.Podtochki.sizeOf(k);
         f.pointDesignSeconds << times.value(k);
     }
     const RowList index = store.Kelo_Zad.Uslowie_L(0);

@@ -896,6 +896,30 @@ TEST_F(FrontEnd, PictureIsDrawnAtNaturalSizeTopLeftAndClipped) {
     EXPECT_EQ(box->grab().toImage().pixelColor(0, 0), QColor(0, 255, 0));
 }
 
+// The lesson's working lists and boxes are never shown: they cost no
+// widget, until one is shown after all.
+TEST_F(FrontEnd, AHiddenControlGetsItsWidgetWhenFirstShown) {
+    const auto shown = [&] { return client()->findChild<QListWidget*>(QStringLiteral("List_Ur_1")); };
+    EXPECT_EQ(shown(), nullptr);
+    form->workList.addItem(QStringLiteral("Втори ред"));
+    form->workList.setListIndex(1);
+    EXPECT_EQ(shown(), nullptr);
+    form->workList.setVisible(true);
+    QListWidget* list = shown();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Втори ред"));
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->geometry(), fe.scale().rect(3300, 3300, 1500, 600));
+    EXPECT_EQ(fe.widget(form->workList), list);
+    // Hidden again it keeps its widget, in step with the model.
+    form->workList.setVisible(false);
+    form->workList.addItem(QStringLiteral("Трети ред"));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(list->count(), 3);
+}
+
 TEST_F(FrontEnd, LateControlsGetWidgets) {
     Label& late = form->addLateLabel();
     late.setCaption(QStringLiteral("Късно"));

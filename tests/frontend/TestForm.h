@@ -22,6 +22,8 @@ public:
         for (const char* row : {"Едно", "Две", "Три", "Четири"}) list.addItem(QString::fromUtf8(row));
         timer.setEnabled(false);
         mnuPopup.setVisible(false);
+        workList.setVisible(false);
+        workList.addItem(QStringLiteral("Скрит ред"));
 
         list.onClick = [this] { ++listClicks; };
         line.onGotFocus = [this] { ++gotFocus; };
@@ -48,6 +50,8 @@ public:
     OptionButton& optA = place(add<OptionButton>(QStringLiteral("Option_0"), 1), 3300, 2250, 1500, 300);
     OptionButton& optB = place(add<OptionButton>(QStringLiteral("Option_1"), 1), 3300, 2700, 300, 300);
     Slider& slider = place(add<Slider>(QStringLiteral("Slider1")), 150, 3900, 3000, 450);
+    // A working list, as the lesson keeps its registers in: never shown.
+    ListBox& workList = place(add<ListBox>(QStringLiteral("List_Ur_1")), 3300, 3300, 1500, 600);
     Timer& timer = add<Timer>(QStringLiteral("Timer1"));
     Menu& mnuFile = addMenu(QStringLiteral("mnu_File"), QStringLiteral("&Файл"));
     Menu& mnuOpen = addMenu(QStringLiteral("mnu_Open"), QStringLiteral("&Отвори"), &mnuFile);

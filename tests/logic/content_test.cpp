@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "data/ContentStore.h"
+#include "data/ListFile.h"
 #include "platform/Codec1251.h"
 #include "platform/TextNumber.h"
 #include "problems/Scramble.h"
@@ -645,6 +646,13 @@ TEST_F(ContentLoader, TextLineBreaksBecomeCrLf) {
         {"a\n\n", "a\r\n"},
         {"  отстъп \n", "  отстъп "},
         {"", ""},
+        {"\n", ""},
+        {"\r\n", ""},
+        {"a\r", "a"},
+        {"a\rb\r\r\nc", "a\rb\r\r\nc"},
+        {"\xEF\xBB\xBFред\n", QStringLiteral("ред")},
+        {"\xEF\xBB\xBF", ""},
+        {"\xF0\x9F\x98\x80 и \xC3\xA9\n\n", QStringLiteral("\U0001F600 и \u00E9\r\n")},
     };
     for (const auto& c : cases) {
         write("Kelo_Dis/Podtochki/05.txt", c.bytes);
@@ -652,6 +660,24 @@ TEST_F(ContentLoader, TextLineBreaksBecomeCrLf) {
         QString error;
         ASSERT_TRUE(load(s, &error)) << error.toStdString();
         EXPECT_EQ(s.Kelo_Dis.Podtochki(5), c.text) << c.bytes.toStdString();
+        // The length a lesson counts without decoding is the text's own.
+        EXPECT_EQ(listFileTextLength(c.bytes), c.text.size()) << c.bytes.toStdString();
+    }
+}
+
+// The start reads none of these texts: the plan's times and the menu's
+// states come from lengths counted from the compiled-in bytes.
+TEST(DeliveredLesson, TextLengthsAreKnownUnreadAndAreTheTextsOwn) {
+    const ContentStore unread = ContentStore::delivered();
+    ContentStore read;
+    QString error;
+    ASSERT_TRUE(ContentStore::load(QStringLiteral(":/content"), read, &error)) << error.toStdString();
+    for (auto group : {&MaterialsStore::Podtochki, &MaterialsStore::Dopyln_M}) {
+        ASSERT_FALSE((read.Kelo_Dis.*group).items().empty());
+        for (const auto& [number, text] : (read.Kelo_Dis.*group).items()) {
+            EXPECT_EQ((unread.Kelo_Dis.*group).sizeOf(number), text.size()) << number;
+            EXPECT_EQ((unread.Kelo_Dis.*group)(number), text) << number;
+        }
     }
 }
 
@@ -797,6 +823,18 @@ TEST(GroupOfMembers, AMemberGivenAsItsReadingIsReadOnceWhenFirstAsked) {
     });
     g(5) = QStringLiteral("записан");
     EXPECT_EQ(read(5), QStringLiteral("записан"));
+    // A size given with the reading answers until the member is read; then
+    // the member itself does, as written.
+    g.setLater(6, [&] {
+        ++reads;
+        return QStringLiteral("шест");
+    }, [] { return qsizetype(4); });
+    EXPECT_EQ(read.sizeOf(6), 4);
+    EXPECT_EQ(reads, 2);
+    g(6) += QStringLiteral("!");
+    EXPECT_EQ(read.sizeOf(6), 5);
+    EXPECT_EQ(read.sizeOf(1), 5);
+    EXPECT_EQ(read.sizeOf(9), 0);
 }
 
 // An editor's hidden files beside the lesson's are not the lesson's.
