@@ -4,11 +4,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QResource>
 #include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -47,11 +49,11 @@ const std::vector<ListGroupKind>& listGroups() {
         {"Kelo_Gra", "Spi_GR", {0, 1, 2, 3}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Gra.Spi_GR; }},
         {"Kelo_Par", "Otgowori", {2}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Par.Otgowori; }},
         {"Kelo_Glos", "Wremena", {0, 1, 2, 4, 6}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Glos.Wremena; }},
-        {"Kelo_Glos", "glos_All", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Glos.glos_All; }},
-        {"Kelo_Zad", "Uslowie_L", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Uslowie_L; }, 1},
-        {"Kelo_Zad", "Redowe_L", {1, 2}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Redowe_L; }},
+        {"Kelo_Glos", "glos_All", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Glos.glos_All; }, 0},
+        {"Kelo_Zad", "Uslowie_L", {0}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Uslowie_L; }, 0},
+        {"Kelo_Zad", "Redowe_L", {1, 2}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_Zad.Redowe_L; }, 0},
         {"Kelo", "List_Ur", {1, 2, 3}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo.List_Ur; }},
-        {"Kelo_n", "List_Un", {2, 3, 4}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_n.List_Un; }},
+        {"Kelo_n", "List_Un", {2, 3, 4}, [](ContentStore& s) -> Group<RowList>& { return s.Kelo_n.List_Un; }, 0},
     };
     return kinds;
 }
@@ -76,13 +78,23 @@ const QStringList& storeFolders() {
 const QString kPictureList = QStringLiteral("pictures.lst");
 const QString kPictureTexts = QStringLiteral("picture_texts.lst");
 
+// A folder of the compiled-in lesson, whose names Qt keeps in a tree: read
+// there, they cost none of what listing a folder costs.
+class ResourceFolder : public QResource {
+public:
+    using QResource::QResource;
+    using QResource::children;
+};
+
 // The names in a folder, by name, without hidden ones. Nothing else is asked
 // of the entries: for a compiled-in lesson that would read every file's
 // first pages, the pictures' too.
 QStringList entryNames(const QString& folder) {
-    QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names = folder.startsWith(u':')
+                            ? ResourceFolder(folder).children()
+                            : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.removeIf([](const QString& name) { return name.startsWith(u'.'); });
+    std::sort(names.begin(), names.end());
     return names;
 }
 
