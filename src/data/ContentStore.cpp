@@ -78,12 +78,14 @@ const QStringList& storeFolders() {
 const QString kPictureList = QStringLiteral("pictures.lst");
 const QString kPictureTexts = QStringLiteral("picture_texts.lst");
 
-// A folder of the compiled-in lesson, whose names Qt keeps in a tree: read
-// there, they cost none of what listing a folder costs.
-class ResourceFolder : public QResource {
+// A file or folder of the compiled-in lesson. Qt keeps them in a tree in
+// the program: asked there, they cost none of a file's or a folder
+// listing's machinery.
+class ResourceEntry : public QResource {
 public:
     using QResource::QResource;
     using QResource::children;
+    using QResource::isDir;
 };
 
 // The names in a folder, by name, without hidden ones. Nothing else is asked
@@ -91,7 +93,7 @@ public:
 // first pages, the pictures' too.
 QStringList entryNames(const QString& folder) {
     QStringList names = folder.startsWith(u':')
-                            ? ResourceFolder(folder).children()
+                            ? ResourceEntry(folder).children()
                             : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.removeIf([](const QString& name) { return name.startsWith(u'.'); });
     std::sort(names.begin(), names.end());
@@ -114,17 +116,23 @@ bool isImageName(const QString& name) {
     return false;
 }
 
-// The rows of a list file; none when it cannot be read or is not UTF-8.
-std::optional<QStringList> readRows(const QString& file) {
+// The bytes of a file; none when it cannot be read. A compiled-in file is
+// read in place, where it lies in the program.
+std::optional<QByteArray> readBytes(const QString& file) {
+    if (file.startsWith(u':')) {
+        const ResourceEntry resource(file);
+        if (!resource.isValid() || resource.isDir()) return std::nullopt;
+        return resource.uncompressedData();
+    }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return listFileRows(f.readAll());
+    return f.readAll();
 }
 
-// The bytes of a file; none when it cannot be read.
-QByteArray readBytes(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+// The rows of a list file; none when it cannot be read or is not UTF-8.
+std::optional<QStringList> readRows(const QString& file) {
+    const std::optional<QByteArray> bytes = readBytes(file);
+    return bytes ? listFileRows(*bytes) : std::nullopt;
 }
 
 // Loads one lesson folder; keeps the first error and stops there.
@@ -176,9 +184,9 @@ const TextGroupKind* findText(const QString& store, const QString& name) {
 }
 
 bool Loader::readText(const QString& relative, QStringList* lines) {
-    QFile file(path(relative));
-    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("%1: cannot be read").arg(relative));
-    const std::optional<QStringList> rows = listFileRows(file.readAll());
+    const std::optional<QByteArray> bytes = readBytes(path(relative));
+    if (!bytes) return fail(QStringLiteral("%1: cannot be read").arg(relative));
+    const std::optional<QStringList> rows = listFileRows(*bytes);
     if (!rows) return fail(QStringLiteral("%1: not valid UTF-8 text").arg(relative));
     *lines = *rows;
     return true;
@@ -206,7 +214,7 @@ bool Loader::loadText(const QString& relative, const TextGroupKind& kind, int nu
         const QString file = path(relative);
         kind.of(m_out).setLater(
             number, [file] { return listFileText(readRows(file).value_or(QStringList())); },
-            [file] { return listFileTextLength(readBytes(file)); });
+            [file] { return listFileTextLength(readBytes(file).value_or(QByteArray())); });
         return true;
     }
     QStringList lines;
