@@ -100,7 +100,17 @@ for row in "${walk[@]}"; do
   if [ "$keys" != "-" ]; then
     mark
     case "$keys" in
-      type:*) xdotool type --delay 60 "${keys#type:}"; xdotool keyup shift 2>/dev/null || true ;;
+      type:*)
+        typed="${keys#type:}"
+        xdotool type --delay 60 "$typed"
+        xdotool keyup shift 2>/dev/null || true
+        # Orca reads the box as it is when asked: on a busy machine the
+        # lesson may not have taken every key yet.
+        for _ in $(seq 200); do
+          [ "$(text_of text "~^Отговор на задача" 2>/dev/null || true)" = "$typed" ] && break
+          sleep 0.1
+        done
+        ;;
       # shellcheck disable=SC2086
       *) keys $keys ;;
     esac
