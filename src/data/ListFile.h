@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QStringDecoder>
 #include <QStringList>
+#include <cstring>
 #include <optional>
 
 namespace setor {
@@ -29,20 +30,35 @@ inline QString listFileText(const QStringList& rows) { return rows.join(QStringL
 
 // The length of listFileText of valid UTF-8 bytes' rows, counted in UTF-16
 // units without decoding them: a lesson knows how long its texts are
-// without reading them into strings.
+// without reading them into strings. Eight bytes are counted at a time:
+// the lesson counts all its point texts before its first screen.
 inline qsizetype listFileTextLength(const QByteArray& bytes) {
     const qsizetype from = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const char* const begin = bytes.constData() + from;
+    const char* const end = bytes.constData() + bytes.size();
+    // One unit for each lead byte (any but 10xxxxxx), two for a four-byte
+    // character's (11110xxx): a surrogate pair.
+    constexpr quint64 high = 0x8080808080808080ull;
     qsizetype n = 0;
-    for (qsizetype i = from; i < bytes.size(); ++i) {
-        const auto b = uchar(bytes[i]);
-        if (b == '\n')
-            n += i > from && bytes[i - 1] == '\r' ? 1 : 2;  // the row's own CR goes, CR LF joins
-        else if ((b & 0xC0) != 0x80)
-            n += b >= 0xF0 ? 2 : 1;  // a lead byte; four bytes make a surrogate pair
+    const char* p = begin;
+    for (; end - p >= 8; p += 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        const quint64 lead = (~w | (w << 1)) & high;
+        const quint64 fourByteLead = w & (w << 1) & (w << 2) & (w << 3) & high;
+        // Each byte's units (0 to 2) summed by one multiplication.
+        n += qsizetype((((lead >> 7) + (fourByteLead >> 7)) * 0x0101010101010101ull) >> 56);
     }
+    for (; p < end; ++p) {
+        const auto b = uchar(*p);
+        if ((b & 0xC0) != 0x80) n += b >= 0xF0 ? 2 : 1;
+    }
+    // Rows are joined by CR LF: a row ending in LF alone gains a CR.
+    for (const char* lf = begin; (lf = static_cast<const char*>(std::memchr(lf, '\n', size_t(end - lf)))); ++lf)
+        if (lf == begin || lf[-1] != '\r') ++n;
     // No row after a final line break, and a CR ending the last row goes.
-    if (bytes.size() > from && bytes.endsWith('\n')) n -= 2;
-    else if (bytes.size() > from && bytes.endsWith('\r')) n -= 1;
+    if (end > begin && end[-1] == '\n') n -= 2;
+    else if (end > begin && end[-1] == '\r') n -= 1;
     return n;
 }
 

@@ -57,4 +57,12 @@ void setColours(QWidget* w, QPalette::ColorRole backRole, Colour back, QPalette:
     w->setPalette(p);
 }
 
+void setColours(AppliedColours& last, QWidget* w, QPalette::ColorRole backRole, Colour back,
+                QPalette::ColorRole textRole, Colour fore) {
+    const qint64 system = QGuiApplication::palette().cacheKey();
+    if (last.set && last.back == back && last.fore == fore && last.system == system) return;
+    setColours(w, backRole, back, textRole, fore);
+    last = {true, back, fore, system};
+}
+
 }  // namespace setor

@@ -31,4 +31,18 @@ QColor toQColor(Colour c);
 void setColours(QWidget* w, QPalette::ColorRole backRole, Colour back, QPalette::ColorRole textRole = QPalette::NoRole,
                 Colour fore = 0);
 
+// The colours a widget was last given. Setting a palette costs a widget and
+// its children a resolve and a repaint, so a sync that changes no colour
+// sets none. Forget them (= {}) when the widget is replaced.
+struct AppliedColours {
+    bool set = false;
+    Colour back = 0;
+    Colour fore = 0;
+    qint64 system = 0;  // the application palette system colours were read from
+};
+
+// setColours, unless these colours are the ones last given.
+void setColours(AppliedColours& last, QWidget* w, QPalette::ColorRole backRole, Colour back,
+                QPalette::ColorRole textRole = QPalette::NoRole, Colour fore = 0);
+
 }  // namespace setor

@@ -50,7 +50,11 @@ void ControlSync::sync(ControlView& v, bool force) {
     v.revision = c.revision();
 
     // One line or many is a different widget.
-    if (c.kind() == ControlKind::TextBox && static_cast<TextBox&>(c).multiLine() != v.multiLine) m_buildWidget(v);
+    if (c.kind() == ControlKind::TextBox && static_cast<TextBox&>(c).multiLine() != v.multiLine) {
+        m_buildWidget(v);
+        force = true;
+    }
+    if (force) v.colours = {};
 
     switch (c.kind()) {
     case ControlKind::Menu: syncMenu(v); return;
@@ -78,7 +82,7 @@ void ControlSync::sync(ControlView& v, bool force) {
             }
             line->setReadOnly(t.locked());
         }
-        setColours(v.widget, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+        setColours(v.colours, v.widget, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
         break;
     }
     case ControlKind::Label: {
@@ -96,7 +100,7 @@ void ControlSync::sync(ControlView& v, bool force) {
         }
         label->setAutoFillBackground(!l.transparent());
         label->setTabStop(c.tabStop());
-        setColours(label, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+        setColours(v.colours, label, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
         break;
     }
     case ControlKind::PictureBox: {
@@ -104,10 +108,10 @@ void ControlSync::sync(ControlView& v, bool force) {
         auto* picture = static_cast<PictureWidget*>(v.widget);
         picture->setImage(p ? p->pixels() : QImage());
         picture->setTabStop(c.tabStop());
-        setColours(v.widget, QPalette::Window, c.backColor());
+        setColours(v.colours, v.widget, QPalette::Window, c.backColor());
         break;
     }
-    case ControlKind::Shape: setColours(v.widget, QPalette::Window, static_cast<Shape&>(c).fillColor()); break;
+    case ControlKind::Shape: setColours(v.colours, v.widget, QPalette::Window, static_cast<Shape&>(c).fillColor()); break;
     case ControlKind::ListBox: {
         auto& l = static_cast<ListBox&>(c);
         auto* list = static_cast<ListWidget*>(v.widget);
@@ -124,7 +128,7 @@ void ControlSync::sync(ControlView& v, bool force) {
         } else if (list->currentRow() != row || !list->item(row)->isSelected()) {
             list->setCurrentRow(row);
         }
-        setColours(list, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+        setColours(v.colours, list, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
         break;
     }
     case ControlKind::OptionButton: {
@@ -138,7 +142,7 @@ void ControlSync::sync(ControlView& v, bool force) {
             QAccessibleStateChangeEvent event(option, checked);
             QAccessible::updateAccessibility(&event);
         }
-        setColours(option, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
+        setColours(v.colours, option, QPalette::Window, c.backColor(), QPalette::WindowText, c.foreColor());
         break;
     }
     case ControlKind::Slider: {
@@ -147,7 +151,7 @@ void ControlSync::sync(ControlView& v, bool force) {
         const QSignalBlocker block(slider);
         slider->setRange(s.min(), s.max());
         slider->setValue(s.value());
-        setColours(slider, QPalette::Window, c.backColor());
+        setColours(v.colours, slider, QPalette::Window, c.backColor());
         break;
     }
     case ControlKind::Menu:

@@ -17,7 +17,7 @@ void FormSync::sync(FormView& fv, bool force) {
     fv.revision = f.revision();
     syncBorder(fv);
     fv.window->setWindowTitle(f.caption());
-    setColours(fv.client, QPalette::Window, f.backColor());
+    setColours(fv.clientColours, fv.client, QPalette::Window, f.backColor());
     syncSize(fv);
     syncVisibility(fv);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "qt/Colours.h"
 
 class QAction;
 class QMenu;
@@ -40,6 +41,7 @@ struct ControlView {
     uint64_t rowsRevision = kNeverSynced;
     bool multiLine = false;
     bool focusParked = false;
+    AppliedColours colours;  // of the present widget
 };
 
 struct FormView {
@@ -47,6 +49,7 @@ struct FormView {
     FormWindow* window = nullptr;
     QMenuBar* menuBar = nullptr;
     ClientSurface* client = nullptr;
+    AppliedColours clientColours;
     std::vector<std::unique_ptr<ControlView>> controls;  // in the form's order
     uint64_t revision = kNeverSynced;
     QSize modelClient;  // pixels: the client size the model last set or was told

@@ -847,6 +847,51 @@ TEST_F(FrontEnd, ColoursGoToThePaletteRoleOfEachKind) {
     EXPECT_FALSE(fe.widget(form->label)->autoFillBackground());
 }
 
+// Counts the palette changes a widget gets.
+class PaletteChanges : public QObject {
+public:
+    explicit PaletteChanges(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::PaletteChange) ++count;
+        return false;
+    }
+};
+
+TEST_F(FrontEnd, OnlyAChangedColourSetsAPalette) {
+    form->list.setBackColor(rgb(0, 128, 0));
+    form->line.setBackColor(systemColour(SysInfoBk));
+    PaletteChanges listChanges(fe.widget(form->list));
+    const int rows = widget<QListWidget>(form->list)->count();
+    for (int i = 0; i < 5; ++i) form->list.addItem(QString::number(i));
+    form->list.setListIndex(2);
+    EXPECT_EQ(listChanges.count, 0);
+    EXPECT_EQ(widget<QListWidget>(form->list)->count(), rows + 5);
+
+    form->list.setForeColor(rgb(255, 0, 0));
+    EXPECT_EQ(listChanges.count, 1);
+    EXPECT_EQ(fe.widget(form->list)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(fe.widget(form->list)->palette().color(QPalette::Base), QColor(0, 128, 0));
+
+    // A widget made anew gets the colours, though the control's are as before.
+    form->line.setMultiLine(true);
+    ASSERT_NE(qobject_cast<QPlainTextEdit*>(fe.widget(form->line)), nullptr);
+    EXPECT_EQ(fe.widget(form->line)->palette().color(QPalette::Base),
+              QGuiApplication::palette().color(QPalette::ToolTipBase));
+
+    // A system colour follows a new application palette at the next sync.
+    const QPalette before = QGuiApplication::palette();
+    QPalette yellowTips = before;
+    yellowTips.setColor(QPalette::ToolTipBase, QColor(255, 255, 0));
+    QGuiApplication::setPalette(yellowTips);
+    form->line.setText(QStringLiteral("нов текст"));
+    const QColor afterChange = fe.widget(form->line)->palette().color(QPalette::Base);
+    QGuiApplication::setPalette(before);
+    EXPECT_EQ(afterChange, QColor(255, 255, 0));
+}
+
 TEST(ColoursTest, ModelColoursBecomeQtColours) {
     QPalette p;
     p.setColor(QPalette::Base, QColor(1, 2, 3));

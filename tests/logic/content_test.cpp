@@ -653,6 +653,11 @@ TEST_F(ContentLoader, TextLineBreaksBecomeCrLf) {
         {"\xEF\xBB\xBFред\n", QStringLiteral("ред")},
         {"\xEF\xBB\xBF", ""},
         {"\xF0\x9F\x98\x80 и \xC3\xA9\n\n", QStringLiteral("\U0001F600 и \u00E9\r\n")},
+        // Longer than the eight bytes counted at once: characters and CR LF
+        // across their edges, a line break first.
+        {"\nабвгд\r\nежз\n", QStringLiteral("\r\nабвгд\r\nежз")},
+        {"1234567\xF0\x9F\x98\x80x\ry\r\n123456\r\nz", QStringLiteral("1234567\U0001F600x\ry\r\n123456\r\nz")},
+        {"\xEF\xBB\xBF\n\n\n\n\n\n\n\n\n", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
     };
     for (const auto& c : cases) {
         write("Kelo_Dis/Podtochki/05.txt", c.bytes);
