@@ -135,6 +135,38 @@ std::optional<QStringList> readRows(const QString& file) {
     return bytes ? listFileRows(*bytes) : std::nullopt;
 }
 
+// The ways to read a member when it is first asked for.
+std::function<RowList()> listReader(const QString& file) {
+    return [file] { return RowList(readRows(file).value_or(QStringList())); };
+}
+std::function<QString()> textReader(const QString& file) {
+    return [file] { return listFileText(readRows(file).value_or(QStringList())); };
+}
+// The plan's viewing times and the menu's states need only the texts'
+// lengths: counted from the bytes, with no text decoded.
+std::function<qsizetype()> textSize(const QString& file) {
+    return [file] { return listFileTextLength(readBytes(file).value_or(QByteArray())); };
+}
+
+// The members of a slot folder whose every member is read when first asked
+// for, given to its group when the group is first asked anything. Names
+// that are not slots are passed over: the folder is compiled in, and its
+// tests read it whole.
+void findSlots(Group<RowList>& group, const QString& folder) {
+    for (const QString& name : entryNames(folder)) {
+        const int number = numberedName(name, QString(), QStringLiteral("lst"));
+        if (number >= 0) group.setLater(number, listReader(folder + u'/' + name));
+    }
+}
+void findSlots(Group<QString>& group, const QString& folder) {
+    for (const QString& name : entryNames(folder)) {
+        const int number = numberedName(name, QString(), QStringLiteral("txt"));
+        if (number < 0) continue;
+        const QString file = folder + u'/' + name;
+        group.setLater(number, textReader(file), textSize(file));
+    }
+}
+
 // Loads one lesson folder; keeps the first error and stops there.
 class Loader {
 public:
@@ -196,7 +228,7 @@ bool Loader::loadList(const QString& relative, const ListGroupKind& kind, int nu
     const QString key = kind.name + u'(' + QString::number(number) + u')';
     if (!m_loaded.insert(key).second) return fail(QStringLiteral("%1: %2 is given twice").arg(relative, key));
     if (readLater(kind.readLaterFrom, number)) {
-        kind.of(m_out).setLater(number, [file = path(relative)] { return RowList(readRows(file).value_or(QStringList())); });
+        kind.of(m_out).setLater(number, listReader(path(relative)));
         return true;
     }
     QStringList rows;
@@ -209,12 +241,8 @@ bool Loader::loadText(const QString& relative, const TextGroupKind& kind, int nu
     const QString key = kind.name + u'(' + QString::number(number) + u')';
     if (!m_loaded.insert(key).second) return fail(QStringLiteral("%1: %2 is given twice").arg(relative, key));
     if (readLater(kind.readLaterFrom, number)) {
-        // The plan's viewing times and the menu's states need only the
-        // texts' lengths: counted from the bytes, with no text decoded.
         const QString file = path(relative);
-        kind.of(m_out).setLater(
-            number, [file] { return listFileText(readRows(file).value_or(QStringList())); },
-            [file] { return listFileTextLength(readBytes(file).value_or(QByteArray())); });
+        kind.of(m_out).setLater(number, textReader(file), textSize(file));
         return true;
     }
     QStringList lines;
@@ -227,6 +255,12 @@ bool Loader::loadSlotFolder(const QString& store, const QString& name) {
     const ListGroupKind* list = findList(store, name);
     const TextGroupKind* text = findText(store, name);
     const QString folder = store + u'/' + name;
+    if (readLater(list ? list->readLaterFrom : text->readLaterFrom, 0)) {
+        const QString where = path(folder);
+        if (list) list->of(m_out).setFinder([where](Group<RowList>& g) { findSlots(g, where); });
+        else text->of(m_out).setFinder([where](Group<QString>& g) { findSlots(g, where); });
+        return true;
+    }
     const QString wanted = list ? QStringLiteral("lst") : QStringLiteral("txt");
     for (const QString& fileName : entryNames(path(folder))) {
         const QString relative = folder + u'/' + fileName;
@@ -394,14 +428,17 @@ bool Loader::loadPictureTexts() {
     return true;
 }
 
+// Groups read only when first asked for are not asked here: asking would
+// list a folder that waits to be listed. That is the compiled-in lesson
+// alone, which its tests read whole.
 bool Loader::checkRequired() {
     for (const auto& kind : listGroups())
         for (int n : kind.required)
-            if (!kind.of(m_out).has(n))
+            if (!readLater(kind.readLaterFrom, 0) && !kind.of(m_out).has(n))
                 return fail(QStringLiteral("%1/%2_%3.lst is missing").arg(kind.store, kind.name).arg(n));
     for (const auto& kind : textGroups())
         for (int n : kind.required)
-            if (!kind.of(m_out).has(n))
+            if (!readLater(kind.readLaterFrom, 0) && !kind.of(m_out).has(n))
                 return fail(QStringLiteral("%1/%2/%3.txt is missing").arg(kind.store, kind.name).arg(n));
     return true;
 }

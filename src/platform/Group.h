@@ -24,8 +24,12 @@ public:
         auto it = m_items.find(i);
         return it == m_items.end() ? T() : it->second;
     }
-    bool has(int i) const { return m_items.count(i) != 0 || m_later.count(i) != 0; }
+    bool has(int i) const {
+        if (!known(i)) findNow();
+        return known(i);
+    }
     const std::map<int, T>& items() const {
+        findNow();
         while (!m_later.empty()) readNow(m_later.begin()->first);
         return m_items;
     }
@@ -37,6 +41,7 @@ public:
     }
     // The size of member i, without reading it where its size was given.
     qsizetype sizeOf(int i) const {
+        if (!known(i)) findNow();
         if (m_later.count(i)) {
             auto size = m_sizes.find(i);
             if (size != m_sizes.end()) return size->second();
@@ -44,8 +49,22 @@ public:
         return (*this)(i).size();
     }
 
+    // Which members there are may also be found later: find(group) is run
+    // once, when the group is first asked for all its members or for one
+    // not given yet, and gives the members, mostly as setLater. A lesson
+    // starts without listing a folder of texts nobody has opened.
+    void setFinder(std::function<void(Group&)> find) { m_find = std::move(find); }
+
 private:
+    void findNow() const {
+        if (!m_find) return;
+        const auto find = std::move(m_find);
+        m_find = nullptr;
+        find(const_cast<Group&>(*this));
+    }
+    bool known(int i) const { return m_items.count(i) != 0 || m_later.count(i) != 0; }
     void readNow(int i) const {
+        if (!known(i)) findNow();
         auto it = m_later.find(i);
         if (it == m_later.end()) return;
         m_items[i] = it->second();
@@ -56,6 +75,7 @@ private:
     mutable std::map<int, T> m_items;
     mutable std::map<int, std::function<T()>> m_later;
     mutable std::map<int, std::function<qsizetype()>> m_sizes;
+    mutable std::function<void(Group&)> m_find;
 };
 
 // A control array: members created by the form, addressed by index.

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "data/ContentStore.h"
 #include "data/ListFile.h"
@@ -684,6 +686,13 @@ TEST(DeliveredLesson, TextLengthsAreKnownUnreadAndAreTheTextsOwn) {
             EXPECT_EQ((unread.Kelo_Dis.*group)(number), text) << number;
         }
     }
+    // The folders listed only when first asked for give what a whole read gives.
+    EXPECT_EQ(unread.Kelo_Dis.Podtochki.items(), read.Kelo_Dis.Podtochki.items());
+    EXPECT_EQ(unread.Kelo_Par.Reklama_Par.items(), read.Kelo_Par.Reklama_Par.items());
+    EXPECT_EQ(unread.Kelo_Glos.Glos.items(), read.Kelo_Glos.Glos.items());
+    ASSERT_EQ(unread.Kelo_Zad.Uslowie_L.items().size(), read.Kelo_Zad.Uslowie_L.items().size());
+    for (const auto& [number, rows] : read.Kelo_Zad.Uslowie_L.items())
+        EXPECT_EQ(unread.Kelo_Zad.Uslowie_L(number).rows(), rows.rows()) << number;
 }
 
 TEST_F(ContentLoader, SlotNumbersComeFromFileNames) {
@@ -840,6 +849,44 @@ TEST(GroupOfMembers, AMemberGivenAsItsReadingIsReadOnceWhenFirstAsked) {
     EXPECT_EQ(read.sizeOf(6), 5);
     EXPECT_EQ(read.sizeOf(1), 5);
     EXPECT_EQ(read.sizeOf(9), 0);
+}
+
+// A folder of members is listed once, when its group is first asked for a
+// member it was not given or for all of them, whatever asks first.
+TEST(GroupOfMembers, MembersFoundLaterAreFoundOnceWhenTheGroupIsFirstAsked) {
+    const std::pair<const char*, std::function<void(Group<QString>&)>> asks[] = {
+        {"has", [](Group<QString>& g) { EXPECT_TRUE(g.has(3)); }},
+        {"sizeOf", [](Group<QString>& g) { EXPECT_EQ(g.sizeOf(3), 5); }},
+        {"read", [](Group<QString>& g) { EXPECT_EQ(std::as_const(g)(3), QStringLiteral("трети")); }},
+        {"items", [](Group<QString>& g) { EXPECT_EQ(std::as_const(g).items().size(), 3u); }},
+        {"write", [](Group<QString>& g) { g(3) = QStringLiteral("нов"); }},
+    };
+    for (const auto& [name, ask] : asks) {
+        SCOPED_TRACE(name);
+        Group<QString> g;
+        int finds = 0;
+        g.setFinder([&](Group<QString>& found) {
+            ++finds;
+            found.setLater(3, [] { return QStringLiteral("трети"); });
+            found(7) = QStringLiteral("седми");
+        });
+        // A member given apart from the folder answers without it: the
+        // lesson's list of problems is, and the start reads it.
+        g.setLater(0, [] { return QStringLiteral("нулев"); });
+        EXPECT_TRUE(g.has(0));
+        EXPECT_EQ(std::as_const(g)(0), QStringLiteral("нулев"));
+        EXPECT_EQ(finds, 0);
+        ask(g);
+        EXPECT_EQ(finds, 1);
+        // Found members never overwrite what was written after the asking.
+        if (std::string(name) == "write") {
+            EXPECT_EQ(std::as_const(g)(3), QStringLiteral("нов"));
+        }
+        EXPECT_EQ(std::as_const(g)(7), QStringLiteral("седми"));
+        EXPECT_EQ(std::as_const(g)(0), QStringLiteral("нулев"));
+        EXPECT_TRUE(g.has(3));
+        EXPECT_EQ(finds, 1);
+    }
 }
 
 // An editor's hidden files beside the lesson's are not the lesson's.
