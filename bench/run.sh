@@ -20,10 +20,12 @@ cpuRuns="${BENCH_CPU_RUNS:-5}"
 checkRuns="${BENCH_CHECK_RUNS:-7}"
 work="$(mktemp -d)"
 xvfbPid=""
+busPid=""
 appPid=""
 
 cleanup() {
   [ -n "$appPid" ] && kill "$appPid" 2>/dev/null || true
+  [ -n "$busPid" ] && kill "$busPid" 2>/dev/null || true
   [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -67,6 +69,14 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A private session bus, as a desktop session has. Without one every Qt
+# program starts its own through dbus-launch and waits for it: 25 to 40 ms
+# of each start, the same in both programs, which hid what the lesson's own
+# start costs and made the times fall in two groups 20 ms apart.
+busInfo=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || die "dbus-daemon did not start"
+export DBUS_SESSION_BUS_ADDRESS="$(echo "$busInfo" | sed -n 1p)"
+busPid="$(echo "$busInfo" | sed -n 2p)"
+[[ "$DBUS_SESSION_BUS_ADDRESS" == unix:* && "$busPid" =~ ^[0-9]+$ ]] || die "unexpected dbus-daemon output: $busInfo"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
 # ---- 1 and 2: time to the mapped window and peak memory, interleaved.
