@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace setor {
@@ -148,23 +149,16 @@ std::function<qsizetype()> textSize(const QString& file) {
     return [file] { return listFileTextLength(readBytes(file).value_or(QByteArray())); };
 }
 
-// The members of a slot folder whose every member is read when first asked
-// for, given to its group when the group is first asked anything. Names
-// that are not slots are passed over: the folder is compiled in, and its
-// tests read it whole.
-void findSlots(Group<RowList>& group, const QString& folder) {
+// The numbered slot files of a folder and their numbers, for a group that
+// finds its members when first asked for them. Other names are passed
+// over: only the compiled-in lesson is found so, and its tests read it whole.
+std::vector<std::pair<int, QString>> slotFiles(const QString& folder, const QString& extension) {
+    std::vector<std::pair<int, QString>> files;
     for (const QString& name : entryNames(folder)) {
-        const int number = numberedName(name, QString(), QStringLiteral("lst"));
-        if (number >= 0) group.setLater(number, listReader(folder + u'/' + name));
+        const int number = numberedName(name, QString(), extension);
+        if (number >= 0) files.emplace_back(number, folder + u'/' + name);
     }
-}
-void findSlots(Group<QString>& group, const QString& folder) {
-    for (const QString& name : entryNames(folder)) {
-        const int number = numberedName(name, QString(), QStringLiteral("txt"));
-        if (number < 0) continue;
-        const QString file = folder + u'/' + name;
-        group.setLater(number, textReader(file), textSize(file));
-    }
+    return files;
 }
 
 // Loads one lesson folder; keeps the first error and stops there.
@@ -257,8 +251,15 @@ bool Loader::loadSlotFolder(const QString& store, const QString& name) {
     const QString folder = store + u'/' + name;
     if (readLater(list ? list->readLaterFrom : text->readLaterFrom, 0)) {
         const QString where = path(folder);
-        if (list) list->of(m_out).setFinder([where](Group<RowList>& g) { findSlots(g, where); });
-        else text->of(m_out).setFinder([where](Group<QString>& g) { findSlots(g, where); });
+        if (list)
+            list->of(m_out).setFinder([where](Group<RowList>& g) {
+                for (const auto& [number, file] : slotFiles(where, QStringLiteral("lst"))) g.setLater(number, listReader(file));
+            });
+        else
+            text->of(m_out).setFinder([where](Group<QString>& g) {
+                for (const auto& [number, file] : slotFiles(where, QStringLiteral("txt")))
+                    g.setLater(number, textReader(file), textSize(file));
+            });
         return true;
     }
     const QString wanted = list ? QStringLiteral("lst") : QStringLiteral("txt");
