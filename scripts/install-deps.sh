@@ -14,7 +14,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-qpa-plugins
-  libseccomp-dev bubblewrap
+  libseccomp-dev bubblewrap libfontconfig-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 

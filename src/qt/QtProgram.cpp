@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "lesson/App.h"
+#include "platform/FontWarmUp.h"
 #include "platform/ProgramCheck.h"
 #include "platform/SystemServices.h"
 #include "qt/MenuBarToolTips.h"
@@ -13,6 +14,8 @@
 namespace setor {
 
 int runQtProgram(int argc, char** argv) {
+    // The fonts load beside the display connection and the lesson's reading.
+    FontWarmUp fontWarmUp;
     QApplication qapp(argc, argv);
     // Windows close only as the lesson decides; the program ends when it says so.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -27,6 +30,8 @@ int runQtProgram(int argc, char** argv) {
     const Services services{&messageBox, &clipboard, &fonts, &drive, &files, &programCheck};
 
     App app(services, ContentStore::delivered(), ProblemTests::delivered());
+    // Nothing above measures text; the front end and the start do.
+    fontWarmUp.finish();
     QtFrontEnd frontEnd(app);
     app.setObserver(&frontEnd);
     MenuBarToolTips menuTips(app);

@@ -1,6 +1,7 @@
 #include "qt/QtTranslation.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,6 +13,8 @@ bool installBulgarianQtTexts(QCoreApplication& app) {
     const QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     for (const QString& folder : folders) {
+        // A missing folder would be asked for each of the locale's dozen name forms.
+        if (!QFileInfo(folder).isDir()) continue;
         auto* translator = new QTranslator(&app);
         // "qtbase" holds the widgets' texts; "qt" is the catalogue that includes it.
         if (translator->load(bulgarian, QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||

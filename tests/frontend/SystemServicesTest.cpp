@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/FontWarmUp.h"
 #include "platform/SystemServices.h"
 
 namespace setor::test {
@@ -28,6 +30,18 @@ TEST(SystemClipboardTest, ClearEmptiesClipboardAndSelection) {
     if (cb->supportsSelection()) {
         EXPECT_TRUE(cb->text(QClipboard::Selection).isEmpty());
     }
+}
+
+TEST(FontWarmUpTest, LoadsOnAThreadOfItsOwnAndLeavesWorkingFonts) {
+    FontWarmUp warmUp;
+#ifdef _WIN32
+    EXPECT_FALSE(warmUp.started());
+#else
+    EXPECT_TRUE(warmUp.started());
+#endif
+    warmUp.finish();
+    warmUp.finish();  // waiting again, and the destructor's wait, find the thread gone
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
 
 class SystemFilesTest : public ::testing::Test {
