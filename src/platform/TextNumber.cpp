@@ -10,6 +10,20 @@ double numericValue(const QString& text) {
     int i = 0;
     const int n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    const auto digit = [&](int k) { return k < n && text[k].unicode() >= '0' && text[k].unicode() <= '9'; };
+    {
+        // A whole number, the usual row, read directly: up to 15 digits it is
+        // exact in a double, as strtod would give it. The countdown reads
+        // three rows at each tick.
+        int j = i;
+        const bool negative = j < n && text[j] == u'-';
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) ++j;
+        const int first = j;
+        qint64 whole = 0;
+        while (j - first < 15 && digit(j)) whole = whole * 10 + (text[j++].unicode() - '0');
+        const bool more = digit(j) || (j < n && (text[j] == u'.' || text[j] == u'E' || text[j] == u'e'));
+        if (j > first && !more) return negative ? -double(whole) : double(whole);
+    }
     std::string num;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) num += char(text[i++].unicode());
     bool digits = false;

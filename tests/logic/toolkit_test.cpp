@@ -166,7 +166,13 @@ TEST(NumberHelpers, NumericValueOfARow) {
     } cases[] = {{"", 0},           {"   ", 0},        {"abc", 0},     {"42", 42},        {"  17 секунди", 17},
                  {"-3", -3},        {"2.75", 2.75},    {"202.5", 202.5}, {"1 - няма", 1}, {".5", 0.5},
                  {"12abc", 12},     {"1e3", 1000},     {"1e", 1},      {"+8", 8},         {"- 5", 0},
-                 {"0 - ", 0},       {"\t9", 9}};
+                 {"0 - ", 0},       {"\t9", 9},
+                 // Whole numbers are read without strtod up to 15 digits; longer
+                 // ones, and any with a point or an exponent, go through it.
+                 {"007", 7},        {"-0", 0},         {"12.", 12},    {"12e2", 1200},    {"3E1x", 30},
+                 {"999999999999999", 999999999999999.0}, {"9007199254740993", 9007199254740992.0},
+                 {"-123456789012345678", -123456789012345678.0},
+                 {"12345678901234567890", 12345678901234567890.0}, {"+", 0}, {"-", 0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
