@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "lesson/App.h"
-#include "platform/FontWarmUp.h"
+#include "platform/StartThread.h"
 #include "platform/ProgramCheck.h"
 #include "platform/SystemServices.h"
 #include "qt/MenuBarToolTips.h"
@@ -14,8 +14,9 @@
 namespace setor {
 
 int runQtProgram(int argc, char** argv) {
-    // The fonts load beside the display connection and the lesson's reading.
-    FontWarmUp fontWarmUp;
+    // The fonts and the lesson are read beside Qt's start and the display connection.
+    ContentStore store;
+    StartThread beside([&store] { store = ContentStore::delivered(); });
     QApplication qapp(argc, argv);
     // Windows close only as the lesson decides; the program ends when it says so.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -29,9 +30,9 @@ int runQtProgram(int argc, char** argv) {
     SystemProgramCheck programCheck;
     const Services services{&messageBox, &clipboard, &fonts, &drive, &files, &programCheck};
 
-    App app(services, ContentStore::delivered(), ProblemTests::delivered());
     // Nothing above measures text; the front end and the start do.
-    fontWarmUp.finish();
+    beside.finish();
+    App app(services, std::move(store), ProblemTests::delivered());
     QtFrontEnd frontEnd(app);
     app.setObserver(&frontEnd);
     MenuBarToolTips menuTips(app);

@@ -8,13 +8,15 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
 
 #ifdef __linux__
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
 
-#include "platform/FontWarmUp.h"
+#include "platform/StartThread.h"
 #include "platform/SystemServices.h"
 
 namespace setor::test {
@@ -32,16 +34,21 @@ TEST(SystemClipboardTest, ClearEmptiesClipboardAndSelection) {
     }
 }
 
-TEST(FontWarmUpTest, LoadsOnAThreadOfItsOwnAndLeavesWorkingFonts) {
-    FontWarmUp warmUp;
-#ifdef _WIN32
-    EXPECT_FALSE(warmUp.started());
-#else
-    EXPECT_TRUE(warmUp.started());
-#endif
-    warmUp.finish();
-    warmUp.finish();  // waiting again, and the destructor's wait, find the thread gone
+TEST(StartThreadTest, DoesItsWorkBesideTheCallerAndLeavesWorkingFonts) {
+    std::thread::id worker;
+    StartThread beside([&worker] { worker = std::this_thread::get_id(); });
+    ASSERT_TRUE(beside.started());
+    beside.finish();
+    EXPECT_NE(worker, std::thread::id());
+    EXPECT_NE(worker, std::this_thread::get_id());
+    beside.finish();  // waiting again, and the destructor's wait, find the thread gone
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+}
+
+TEST(StartThreadTest, WhatTheWorkThrewComesBackFromFinish) {
+    StartThread beside([] { throw std::runtime_error("no lesson"); });
+    EXPECT_THROW(beside.finish(), std::runtime_error);
+    EXPECT_NO_THROW(beside.finish());  // told once
 }
 
 class SystemFilesTest : public ::testing::Test {
