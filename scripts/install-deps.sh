@@ -36,7 +36,7 @@ test_packages=(
   libgtest-dev googletest
   xvfb xdotool x11-utils xclip imagemagick openbox
   dbus-x11 at-spi2-core python3-pyatspi orca
-  python3 hunspell hunspell-bg
+  python3 hunspell hunspell-bg locales
 )
 
 # The benchmarks: instructions counted by callgrind.

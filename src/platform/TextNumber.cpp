@@ -1,7 +1,7 @@
 #include "platform/TextNumber.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace setor {
@@ -51,7 +51,11 @@ double numericValue(const QString& text) {
         }
         if (expDigits) num += exp;
     }
-    double v = std::strtod(num.c_str(), nullptr);
+    // from_chars, not strtod: Qt takes the user's locale at start, and under a
+    // Bulgarian one strtod reads "2.75" as 2. from_chars reads no '+'.
+    const char* first = num.data() + (num[0] == '+' ? 1 : 0);
+    double v = 0.0;
+    if (std::from_chars(first, num.data() + num.size(), v).ec != std::errc()) return 0.0;
     return std::isfinite(v) ? v : 0.0;
 }
 

@@ -1,4 +1,8 @@
 // The forms toolkit behaviours the lesson relies on.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
@@ -175,6 +179,30 @@ TEST(NumberHelpers, NumericValueOfARow) {
                  {"12345678901234567890", 12345678901234567890.0}, {"+", 0}, {"-", 0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(QString::fromUtf8(c.text)), c.value) << c.text;
 }
+
+#ifdef __linux__
+// Qt takes the user's locale at start; a Bulgarian one writes decimals with a
+// comma, and the rows' numbers must still read with a point.
+TEST(NumberHelpers, NumericValueReadsAPointUnderACommaLocale) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString made = dir.filePath(QStringLiteral("bg_BG.UTF-8"));
+    if (QProcess::execute(QStringLiteral("localedef"), {"-i", "bg_BG", "-f", "UTF-8", made}) != 0)
+        GTEST_SKIP() << "localedef could not make bg_BG.UTF-8 (Debian's locales package)";
+    const QByteArray oldPath = qgetenv("LOCPATH");
+    qputenv("LOCPATH", QFile::encodeName(dir.path()));
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "bg_BG.UTF-8"), nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const double point = numericValue(QStringLiteral("2.75"));
+    const double exponent = numericValue(QStringLiteral("1.5e2"));
+    std::setlocale(LC_NUMERIC, before.c_str());
+    if (oldPath.isNull()) qunsetenv("LOCPATH");
+    else qputenv("LOCPATH", oldPath);
+    EXPECT_DOUBLE_EQ(point, 2.75);
+    EXPECT_DOUBLE_EQ(exponent, 150);
+}
+#endif
 
 TEST(NumberHelpers, RoundHalfToEven) {
     const double cases[][2] = {{0.5, 0},  {1.5, 2},   {2.5, 2},    {3.5, 4},   {2.4999, 2}, {2.5001, 3},
