@@ -34,7 +34,7 @@ TEST(SystemClipboardTest, ClearEmptiesClipboardAndSelection) {
     }
 }
 
-TEST(StartThreadTest, DoesItsWorkBesideTheCallerAndLeavesWorkingFonts) {
+TEST(StartThreadTest, DoesItsWorkOnAThreadOfItsOwn) {
     std::thread::id worker;
     StartThread beside([&worker] { worker = std::this_thread::get_id(); });
     ASSERT_TRUE(beside.started());
@@ -42,7 +42,10 @@ TEST(StartThreadTest, DoesItsWorkBesideTheCallerAndLeavesWorkingFonts) {
     EXPECT_NE(worker, std::thread::id());
     EXPECT_NE(worker, std::this_thread::get_id());
     beside.finish();  // waiting again, and the destructor's wait, find the thread gone
+#ifndef _WIN32
+    // Fontconfig, loaded on the thread, serves Qt's fonts after it.
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+#endif
 }
 
 TEST(StartThreadTest, WhatTheWorkThrewComesBackFromFinish) {
