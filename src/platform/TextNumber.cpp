@@ -25,16 +25,19 @@ double numericValue(const QString& text) {
         if (j > first && !more) return negative ? -double(whole) : double(whole);
     }
     std::string num;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) num += char(text[i++].unicode());
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-') num += '-';  // from_chars reads no '+'
+        ++i;
+    }
     bool digits = false;
-    while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+    while (digit(i)) {
         num += char(text[i++].unicode());
         digits = true;
     }
     if (i < n && text[i] == u'.') {
         num += '.';
         ++i;
-        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+        while (digit(i)) {
             num += char(text[i++].unicode());
             digits = true;
         }
@@ -45,17 +48,16 @@ double numericValue(const QString& text) {
         int j = i + 1;
         if (j < n && (text[j] == u'+' || text[j] == u'-')) exp += char(text[j++].unicode());
         bool expDigits = false;
-        while (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9') {
+        while (digit(j)) {
             exp += char(text[j++].unicode());
             expDigits = true;
         }
         if (expDigits) num += exp;
     }
     // from_chars, not strtod: Qt takes the user's locale at start, and under a
-    // Bulgarian one strtod reads "2.75" as 2. from_chars reads no '+'.
-    const char* first = num.data() + (num[0] == '+' ? 1 : 0);
+    // Bulgarian one strtod reads "2.75" as 2.
     double v = 0.0;
-    if (std::from_chars(first, num.data() + num.size(), v).ec != std::errc()) return 0.0;
+    if (std::from_chars(num.data(), num.data() + num.size(), v).ec != std::errc()) return 0.0;
     return std::isfinite(v) ? v : 0.0;
 }
 

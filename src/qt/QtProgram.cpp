@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "lesson/App.h"
-#include "platform/StartThread.h"
 #include "platform/ProgramCheck.h"
+#include "platform/StartThread.h"
 #include "platform/SystemServices.h"
 #include "qt/MenuBarToolTips.h"
 #include "qt/QtFrontEnd.h"
