@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Measures the program against its twin (its first screen built directly in
-# Qt) and a bare Qt window, and the lesson logic's timer ticks and resizes, and prints each figure beside its goal. Every figure is
-# a ratio taken in the same run (medians over repeated runs: the machine is
-# noisy), so a slower or busier machine moves both sides alike.
+# Qt) and a bare Qt window, and the lesson logic's timer ticks and resizes,
+# and prints each figure beside its goal. Every figure is taken beside its
+# yardstick in the same run (medians over repeated runs: the machine is
+# noisy), so a slower or busier machine moves both sides alike. The idle CPU
+# goal is absolute; the ticking twin's figure beside it shows the machine's
+# floor at the time.
 #
 #   bench/run.sh
 #
@@ -132,6 +135,14 @@ startLesson() {
     die "the lesson window did not appear: $(cat "$work/setor.log")"
   sleep 1  # drawn and idle
 }
+# The ticking twin: the floor any Qt window with such a timer and label has.
+startTwin() {
+  (exec "$twin" --ticking >"$work/twin.log" 2>&1) &
+  appPid=$!
+  timeout 30 xdotool search --sync --onlyvisible --name '^twin window' >/dev/null ||
+    die "the ticking twin did not appear: $(cat "$work/twin.log")"
+  sleep 2  # drawn and idle, as long as the lesson runs before it is measured
+}
 stopLesson() {
   kill "$appPid" 2>/dev/null || true
   wait "$appPid" 2>/dev/null || true
@@ -140,19 +151,20 @@ stopLesson() {
 # Prints "percent-by-stat percent-exact" over 10 s of the running program.
 measureCpu() {
   local t0 n0 t1 n1
-  kill -0 "$appPid" 2>/dev/null || die "setor ended before its CPU was measured"
+  kill -0 "$appPid" 2>/dev/null || die "the program ended before its CPU was measured"
   t0=$(cpuTicks "$appPid"); n0=$(cpuNs "$appPid")
   sleep 10
-  kill -0 "$appPid" 2>/dev/null || die "setor ended while its CPU was measured"
+  kill -0 "$appPid" 2>/dev/null || die "the program ended while its CPU was measured"
   t1=$(cpuTicks "$appPid"); n1=$(cpuNs "$appPid")
   awk -v t="$((t1 - t0))" -v n="$((n1 - n0))" -v clk="$clk" 'BEGIN { printf "%.2f %.3f\n", t / clk / 10 * 100, n / 1e9 / 10 * 100 }'
 }
 # A fingerprint of the vertical ribbon's column of the screen.
 ribbon() { import -window root -crop "1x$((8190 / 15))+$((11500 / 15 + 6))+0" -depth 8 txt:- 2>/dev/null | md5sum; }
 
-note "CPU: $cpuRuns runs of 10 s with each window's timer"
+note "CPU: $cpuRuns runs of 10 s with each window's timer, each followed by the ticking twin"
 : >"$work/cpu.lesson"
 : >"$work/cpu.problems"
+: >"$work/cpu.twin"
 for _ in $(seq "$cpuRuns"); do
   # The lesson window with a plan point's time running: Timer1 ticks and
   # the vertical ribbon moves every second. Without a window manager the
@@ -168,6 +180,9 @@ for _ in $(seq "$cpuRuns"); do
   [ "$(ribbon)" != "$before" ] || die "the first plan point's time did not start: the vertical ribbon stands still"
   measureCpu >>"$work/cpu.lesson"
   stopLesson
+  startTwin
+  measureCpu >>"$work/cpu.twin"
+  stopLesson
 
   # The problems window, opened by its menu: problem 1's countdown runs.
   startLesson
@@ -177,11 +192,15 @@ for _ in $(seq "$cpuRuns"); do
   sleep 1
   measureCpu >>"$work/cpu.problems"
   stopLesson
+  startTwin
+  measureCpu >>"$work/cpu.twin"
+  stopLesson
 done
 lessonCpu=$(awk '{ print $1 }' "$work/cpu.lesson" | median)
 lessonCpuExact=$(awk '{ print $2 }' "$work/cpu.lesson" | median)
 problemsCpu=$(awk '{ print $1 }' "$work/cpu.problems" | median)
 problemsCpuExact=$(awk '{ print $2 }' "$work/cpu.problems" | median)
+twinCpuExact=$(awk '{ print $2 }' "$work/cpu.twin" | median)
 
 # ---- 4: instructions per tick and per resize in the lesson logic. Two
 # counts of the measured function; their difference cancels its fixed cost.
@@ -241,6 +260,8 @@ row "start to mapped window, setor / bare" "${bareMapRatio}x ($(f1 "$setorMap") 
 row "peak RSS, setor / bare" "${bareRssRatio}x ($(f1 "$setorRss") / $(f1 "$bareRss") MiB)" "" "reported"
 row "CPU, lesson window, point time running" "${lessonCpuExact} % (by stat ${lessonCpu} %)" "<= 0.25 %" "$v3"
 row "CPU, problems window, countdown running" "${problemsCpuExact} % (by stat ${problemsCpu} %)" "<= 0.25 %" "$v4"
+row "CPU, ticking twin (the floor), in between" "${twinCpuExact} %" "" "reported"
+row "  lesson / problems window against it" "$(ratio "$lessonCpuExact" "$twinCpuExact")x / $(ratio "$problemsCpuExact" "$twinCpuExact")x" "" "reported"
 row "instructions per Timer1 tick" "$timer1Ir" "<= 20000" "$v5"
 row "instructions per Timer_n tick" "$timerNIr" "<= 20000" "$v6"
 row "instructions per lesson window resize" "$resizeIr" "<= 200000" "$v7"

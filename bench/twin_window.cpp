@@ -3,6 +3,11 @@
 // topic and text boxes with their labels, the plan of 23 rows, one of the
 // lesson's JPEG pictures (compiled in, as the lesson's are) and Qt's
 // Bulgarian translation installed, in the lesson's fonts and colours.
+//
+// With --ticking it is also the yardstick for the idle CPU: a 100 ms timer,
+// as the lesson's, and a label given the next number every tenth tick,
+// as the countdown is. No lesson logic and no clipboard: what is left is
+// what any Qt window with such a timer and label costs.
 #include <QApplication>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -12,6 +17,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -98,6 +104,16 @@ int main(int argc, char** argv) {
     picture->setPixmap(QPixmap(QStringLiteral(":/twin/picture.jpg")));
     textBox(client, QStringLiteral("Съдържание на избраната точка/подточка от урока"), QRect(123, 167, 624, 287))
         ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    QTimer timer;
+    int ticks = 0;
+    if (app.arguments().contains(QStringLiteral("--ticking"))) {
+        QLabel* clock = label(client, QStringLiteral("0"), QRect(7, 120, 49, 28));
+        QObject::connect(&timer, &QTimer::timeout, clock, [clock, &ticks] {
+            if (++ticks % 10 == 0) clock->setText(QString::number(ticks / 10));
+        });
+        timer.start(100);
+    }
 
     // The lesson window's design size (11880 x 8190 twips and its menu bar)
     // before it is maximized: without a window manager, as in bench/run.sh,
