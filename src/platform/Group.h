@@ -15,13 +15,19 @@ namespace setor {
 template <class T>
 class Group {
 public:
+    // A member is in m_items or in m_later, never both: one already read is
+    // found with one lookup (the countdown reads rows at every tick).
     T& operator()(int i) {
+        auto it = m_items.find(i);
+        if (it != m_items.end()) return it->second;
         readNow(i);
         return m_items[i];
     }
     T operator()(int i) const {
-        readNow(i);
         auto it = m_items.find(i);
+        if (it != m_items.end()) return it->second;
+        readNow(i);
+        it = m_items.find(i);
         return it == m_items.end() ? T() : it->second;
     }
     bool has(int i) const {

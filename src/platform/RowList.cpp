@@ -4,7 +4,7 @@
 
 namespace setor {
 
-double RowList::value(int i) const { return numericValue(row(i)); }
+double RowList::value(int i) const { return (i >= 0 && i < count()) ? numericValue(m_rows[i]) : 0.0; }
 
 void RowList::setRow(int i, const QString& text) {
     if (i < 0) return;

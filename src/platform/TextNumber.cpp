@@ -71,10 +71,25 @@ double roundHalfEven(double v) {
 
 double floorValue(double v) { return std::floor(v); }
 
+namespace {
+// Written as a whole number, digit by digit, rather than in 'g' form.
+bool writtenWhole(double v) { return v != 0.0 && std::fabs(v) < 1e15 && v == std::trunc(v); }
+}  // namespace
+
 QString decimalText(double v) {
     if (v == 0.0) return QStringLiteral("0");
-    if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(static_cast<long long>(v));
+    if (writtenWhole(v)) return QString::number(static_cast<long long>(v));
     return QString::number(v, 'g', 15);
+}
+
+bool isDecimalText(const QString& text, double v) {
+    if (!writtenWhole(v)) return text == decimalText(v);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v)).ptr;
+    if (text.size() != end - digits) return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].unicode() != char16_t(digits[i])) return false;
+    return true;
 }
 
 QString decimalWithSign(double v) {

@@ -24,6 +24,10 @@ QString decimalWithSign(double v);
 // Plain decimal text, no leading blank: 7 -> "7", -3 -> "-3", 2.5 -> "2.5".
 QString decimalText(double v);
 
+// Whether text is decimalText(v). A whole number is compared digit by digit,
+// with nothing allocated: the countdown asks at every tick.
+bool isDecimalText(const QString& text, double v);
+
 // The "##0" pattern: whole number, no leading zeros, "0" for zero.
 QString formatHash0(double v);
 

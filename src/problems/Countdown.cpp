@@ -42,9 +42,8 @@ void Kelo_n::Timer_n_Timer() {
         Remaining_Time = countdownStep(Remaining_Time);
         // The last step leaves a hair below 0 for one tick: the pupil sees 0, not -1.
         const double now = std::max(0.0, std::floor(Remaining_Time));
-        const QString shown = decimalText(now);
-        if (shown != Chasownik_Label(0).caption()) {
-            Chasownik_Label(0).setCaption(shown);
+        if (!isDecimalText(Chasownik_Label(0).caption(), now)) {
+            Chasownik_Label(0).setCaption(decimalText(now));
             updateSpokenTime();
         }
         // Heard, not watched: the last minute and the last ten seconds, once each.

@@ -229,6 +229,18 @@ TEST(NumberHelpers, DecimalTextWithALeadingBlank) {
     EXPECT_EQ(hexUpper(int32_t(0x80000005)), QStringLiteral("80000005"));
 }
 
+// The countdown's check of what its label shows, without building the text.
+TEST(NumberHelpers, IsDecimalTextAgreesWithDecimalText) {
+    const double values[] = {0, -0.0, 7, -3, 10, 59, 60, 100, 2.5, -2.25, 1.05, 999999999999999, 1e15, -1e15, 1e300};
+    for (double v : values) EXPECT_TRUE(isDecimalText(decimalText(v), v)) << v;
+    const struct {
+        const char* text;
+        double v;
+    } differ[] = {{"", 0},   {"", 5},   {"05", 5},   {"5 ", 5},   {" 5", 5},     {"-5", 5},  {"5", -5},
+                  {"12", 123}, {"123", 12}, {"-0", 0}, {"5.0", 5}, {"2.50", 2.5}, {"1e15", 1e15}, {"６", 6}};
+    for (const auto& c : differ) EXPECT_FALSE(isDecimalText(QString::fromUtf8(c.text), c.v)) << c.text << " " << c.v;
+}
+
 TEST(NumberHelpers, SwitchRowsCountOnlyTheirFirstCharacter) {
     const struct {
         const char* row;
