@@ -143,7 +143,7 @@ startTwin() {
     die "the ticking twin did not appear: $(cat "$work/twin.log")"
   sleep 2  # drawn and idle, as long as the lesson runs before it is measured
 }
-stopLesson() {
+stopProgram() {
   kill "$appPid" 2>/dev/null || true
   wait "$appPid" 2>/dev/null || true
   appPid=""
@@ -179,10 +179,10 @@ for _ in $(seq "$cpuRuns"); do
   sleep 1.5
   [ "$(ribbon)" != "$before" ] || die "the first plan point's time did not start: the vertical ribbon stands still"
   measureCpu >>"$work/cpu.lesson"
-  stopLesson
+  stopProgram
   startTwin
   measureCpu >>"$work/cpu.twin"
-  stopLesson
+  stopProgram
 
   # The problems window, opened by its menu: problem 1's countdown runs.
   startLesson
@@ -191,10 +191,10 @@ for _ in $(seq "$cpuRuns"); do
     die "the problems window did not open from \"Задачи/Речник\""
   sleep 1
   measureCpu >>"$work/cpu.problems"
-  stopLesson
+  stopProgram
   startTwin
   measureCpu >>"$work/cpu.twin"
-  stopLesson
+  stopProgram
 done
 lessonCpu=$(awk '{ print $1 }' "$work/cpu.lesson" | median)
 lessonCpuExact=$(awk '{ print $2 }' "$work/cpu.lesson" | median)
