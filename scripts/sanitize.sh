@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the program and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer (the "asan" preset, gcc's runtime) and runs the
-# logic, front-end and tool tests and the fuzz corpus replays. The
-# end-to-end tests are left out: they drive the real binary under Xvfb and
-# take minutes. Installs nothing. The exit code is the result.
+# logic, front-end and tool tests and the fuzz corpus replays, and of the
+# end-to-end tests those that paste and use a text box's everyday keys in
+# the real window. The other end-to-end tests are left out: they take
+# minutes. Installs nothing. The exit code is the result.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -19,3 +20,4 @@ export QT_QPA_PLATFORM=offscreen
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan "$@"
+(cd build-asan && ctest -R '^e2e_(paste|keyboard_only)$' --output-on-failure)

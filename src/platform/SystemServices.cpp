@@ -31,6 +31,12 @@ namespace setor {
 // without asking. A tick that finds them so costs nothing; one that finds
 // them taken over, or a copy made inside the lesson (Qt reports it as a
 // change), takes them back empty.
+//
+// Putting new content on deletes what was there, so it is done from the
+// event loop, never inside the call that asks: whoever is reading the old
+// content (a paste, another program's request) has finished by then. The
+// empty content is an empty text, not data without any format, on which
+// Qt 6.4's text boxes, ours or another program's, crash when pasting.
 SystemClipboard::SystemClipboard() {
     m_changes = QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
         if (mode == QClipboard::Clipboard || mode == QClipboard::Selection) m_empty[mode] = false;
@@ -40,16 +46,33 @@ SystemClipboard::SystemClipboard() {
 SystemClipboard::~SystemClipboard() { QObject::disconnect(m_changes); }
 
 void SystemClipboard::clear() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    keepEmpty(QClipboard::Clipboard, clipboard->ownsClipboard());
-    // On X11 a middle click pastes the selection: it goes too.
-    if (clipboard->supportsSelection()) keepEmpty(QClipboard::Selection, clipboard->ownsSelection());
+    if (m_queued || (isEmpty(QClipboard::Clipboard) && isEmpty(QClipboard::Selection))) return;
+    m_queued = true;
+    QMetaObject::invokeMethod(
+        &m_receiver,
+        [this] {
+            m_queued = false;
+            keepEmpty(QClipboard::Clipboard);
+            keepEmpty(QClipboard::Selection);
+        },
+        Qt::QueuedConnection);
 }
 
-void SystemClipboard::keepEmpty(QClipboard::Mode mode, bool owned) {
-    if (owned && m_empty[mode]) return;
+// On X11 a middle click pastes the selection: it goes too. Elsewhere there
+// is none, and so nothing to empty.
+bool SystemClipboard::isEmpty(QClipboard::Mode mode) const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection()) return true;
+    const bool owned = mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+    return owned && m_empty[mode];
+}
+
+void SystemClipboard::keepEmpty(QClipboard::Mode mode) {
+    if (isEmpty(mode)) return;
+    auto* empty = new QMimeData;
+    empty->setText(QString());
     // Its change signal comes before the call returns.
-    QGuiApplication::clipboard()->setMimeData(new QMimeData, mode);
+    QGuiApplication::clipboard()->setMimeData(empty, mode);
     m_empty[mode] = true;
 }
 

@@ -3,6 +3,7 @@
 // QtCore and QtGui only; operating-system calls stay in the .cpp.
 #include <QClipboard>
 #include <QMetaObject>
+#include <QObject>
 #include <QString>
 #include <cstdint>
 
@@ -18,13 +19,16 @@ public:
     SystemClipboard(const SystemClipboard&) = delete;
     SystemClipboard& operator=(const SystemClipboard&) = delete;
     // Empties the clipboard and, where there is one (X11), the selection
-    // that a middle click pastes.
+    // that a middle click pastes, as soon as the event loop is back.
     void clear() override;
 
 private:
-    void keepEmpty(QClipboard::Mode mode, bool owned);
+    bool isEmpty(QClipboard::Mode mode) const;
+    void keepEmpty(QClipboard::Mode mode);
 
     QMetaObject::Connection m_changes;
+    QObject m_receiver;  // the emptying queued goes with it
+    bool m_queued = false;
     // Whether the lesson's own empty content is what it last put there, by
     // mode: clipboard, selection.
     bool m_empty[2] = {false, false};

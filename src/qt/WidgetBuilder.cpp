@@ -129,7 +129,7 @@ QWidget* WidgetBuilder::buildWidget(ControlView& v, QWidget* parent) {
     case ControlKind::TextBox: {
         v.multiLine = static_cast<TextBox*>(v.control)->multiLine();
         if (v.multiLine) {
-            auto* edit = new QPlainTextEdit(parent);
+            auto* edit = new TextBoxEdit(parent);
             edit->setTabChangesFocus(true);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, key, edit] {
@@ -138,7 +138,7 @@ QWidget* WidgetBuilder::buildWidget(ControlView& v, QWidget* parent) {
             });
             w = edit;
         } else {
-            auto* edit = new QLineEdit(parent);
+            auto* edit = new LineBoxEdit(parent);
             QObject::connect(edit, &QLineEdit::textEdited, edit, [this, key](const QString& s) {
                 const QString text = toModelText(s);
                 m_events.toControl(key, [&](Control& c) { static_cast<TextBox&>(c).userEdit(text); }, true);

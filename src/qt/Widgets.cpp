@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -340,6 +343,59 @@ EventHook::EventHook(QObject* watched, std::function<void(QEvent*)> fn) : QObjec
 bool EventHook::eventFilter(QObject*, QEvent* e) {
     m_fn(e);
     return false;
+}
+
+TextBoxEdit::TextBoxEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+}
+
+namespace {
+
+// Every key that pastes: Ctrl+V, Shift+Insert, the Paste key; and
+// Ctrl+Shift+Insert, which pastes the selection on X11.
+bool isPasteKey(const QKeyEvent* e) {
+    return e->matches(QKeySequence::Paste) ||
+           (e->key() == Qt::Key_Insert && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+}  // namespace
+
+LineBoxEdit::LineBoxEdit(QWidget* parent) : QLineEdit(parent) { setAcceptDrops(false); }
+
+void LineBoxEdit::keyPressEvent(QKeyEvent* e) {
+    if (isPasteKey(e)) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+// The middle button pastes the selection on its release.
+void LineBoxEdit::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void LineBoxEdit::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void LineBoxEdit::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menu = createStandardContextMenu();
+    // Qt gives the item no name: it is found by its words, as Qt translates them.
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == paste) a->setEnabled(false);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
 }
 
 }  // namespace setor

@@ -3,7 +3,9 @@
 // events through callbacks; QtFrontEnd turns them into model events.
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
@@ -153,6 +155,39 @@ private:
     QImage m_image;
     bool m_clickable = false;
     bool m_tabStop = false;
+};
+
+// The lesson's text boxes take nothing in from outside. The lesson keeps
+// the clipboard empty, and what reaches it between two emptyings, or a drag
+// from another program, must not get in either: a paste (by any key, the
+// context menu or assistive technology), a middle click and a drop insert
+// nothing. Qt's own paste is never reached, so clipboard data without any
+// format, which Qt 6.4's text boxes crash on, cannot harm them.
+class TextBoxEdit : public QPlainTextEdit {
+public:
+    explicit TextBoxEdit(QWidget* parent);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData*) const override { return false; }
+    void insertFromMimeData(const QMimeData*) override {}
+};
+
+// The same for a one-line box, whose paste Qt does not let a subclass
+// replace: its ways in are closed one by one. Assistive technology calls
+// the slot by its name, and finds this one first.
+class LineBoxEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LineBoxEdit(QWidget* parent);
+
+public Q_SLOTS:
+    void paste() {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 // Shows a control's tooltip without giving it to the widget: Qt hands a

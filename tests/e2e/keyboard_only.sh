@@ -67,6 +67,38 @@ wait_focus "text|Отговор на задача 2"
 xdotool type --delay 40 'cin >> n >> m;'
 [ "$(text_of text "$ANSWER_BOX")" = 'cin >> n >> m;' ] || fail "the answer box holds '$(text_of text "$ANSWER_BOX")'"
 
+# The everyday keys of a text box. Copying and cutting work inside the box,
+# but the clipboard is emptied at once and nothing is ever pasted.
+answer_is() {
+  kill -0 "$APP_PID" 2>/dev/null || { cat "$WORK/setor.log" >&2; fail "$2 killed the lesson"; }
+  [ "$(text_of text "$ANSWER_BOX")" = "$1" ] || fail "after $2 the answer box holds '$(text_of text "$ANSWER_BOX")', not '$1'"
+}
+clipboard_empty() {
+  sleep 0.3
+  local s left
+  for s in clipboard primary; do
+    left=$(timeout 5 xclip -selection "$s" -o 2>/dev/null || true)
+    [ -z "$left" ] || fail "after $1 the $s holds '$left'"
+  done
+}
+keys ctrl+a ctrl+c
+clipboard_empty "Ctrl+A, Ctrl+C"
+keys ctrl+v shift+Insert
+answer_is 'cin >> n >> m;' "Ctrl+V and Shift+Insert"
+keys ctrl+a ctrl+x
+answer_is '' "Ctrl+X"
+clipboard_empty "Ctrl+X"
+keys ctrl+v
+answer_is '' "Ctrl+V after a cut"
+keys ctrl+z
+answer_is 'cin >> n >> m;' "Ctrl+Z"
+keys End shift+Home shift+Delete
+answer_is '' "Shift+Delete"
+clipboard_empty "Shift+Delete"
+keys shift+Insert ctrl+z
+answer_is 'cin >> n >> m;' "Shift+Insert and Ctrl+Z"
+keys End
+
 # "Запис" (Връщане към урока, Ниво/Вид на задачи, Фокус, Допълнително, Запис), down to "Запис само решение".
 keys F10 Right Right Right Right Down Down Return
 for _ in $(seq 30); do [ -f "$LESSON/MASIVI2D_02.TXT" ] && break; sleep 0.1; done

@@ -27,7 +27,9 @@ TEST(SystemClipboardTest, ClearEmptiesClipboardAndSelection) {
     cb->setText(QStringLiteral("решение"), QClipboard::Clipboard);
     if (cb->supportsSelection()) cb->setText(QStringLiteral("решение"), QClipboard::Selection);
     ASSERT_EQ(cb->text(QClipboard::Clipboard), QStringLiteral("решение"));
-    SystemClipboard().clear();
+    SystemClipboard lesson;
+    lesson.clear();
+    QGuiApplication::processEvents();
     EXPECT_TRUE(cb->text(QClipboard::Clipboard).isEmpty());
     if (cb->supportsSelection()) {
         EXPECT_TRUE(cb->text(QClipboard::Selection).isEmpty());

@@ -11,6 +11,10 @@ worked out from the design.
   a11y.py [--window RE] selected ROLE NAME               names of its selected items
   a11y.py [--window RE] states ROLE NAME                 its states
   a11y.py [--window RE] action ROLE NAME ACTION          runs one of its actions
+  a11y.py [--window RE] paste ROLE NAME                  pastes into it at its start, as assistive
+                                                         technology may (exit 1 when it cannot)
+  a11y.py popup CMD [ARG...]                             runs CMD (a click, keys) and prints each item of
+                                                         the popup menu it opens: name|states|x y w h
   a11y.py focused                                        role and name of the focused control
   a11y.py windows                                        role and name of the shown windows
   a11y.py check                                          every shown control has a name a person
@@ -18,12 +22,16 @@ worked out from the design.
   a11y.py dump                                           the whole tree
 
 NAME is compared exactly; "~RE" matches a regular expression instead.
-Only controls on the screen count (the "showing" state).
+Only controls on the screen count (the "showing" state). A popup menu is no
+child of its program on the bus; a screen reader learns of it from the
+event that it shows, and so does "popup".
 """
 import argparse
 import os
 import re
+import subprocess
 import sys
+import threading
 import time
 
 import pyatspi
@@ -125,7 +133,49 @@ def is_separator(node):
         return False
 
 
+def popup_items(command, timeout):
+    """The items of the popup menu that command opens, or None."""
+    found = []
+
+    def shown(event):
+        try:
+            if event.source.getRoleName() == "popup menu" and event.detail1 == 1:
+                found.append(event.source)
+                pyatspi.Registry.stop()
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(shown, "object:state-changed:showing")
+
+    def run():
+        time.sleep(0.3)  # the listener is in place
+        subprocess.run(command, check=False)
+        time.sleep(timeout)
+        pyatspi.Registry.stop()
+
+    threading.Thread(target=run, daemon=True).start()
+    pyatspi.Registry.start()
+    if not found:
+        return None
+    menu = found[0]
+    items = []
+    for i in range(menu.childCount):
+        item = menu.getChildAtIndex(i)
+        if item is None or is_separator(item):
+            continue
+        states = " ".join(pyatspi.stateToString(s) for s in item.getState().getStates())
+        items.append(f"{item.name}|{states}|" + " ".join(str(v) for v in extents(item)))
+    return items
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "popup":
+        items = popup_items(sys.argv[2:], 3.0)
+        if items is None:
+            print("no popup menu showed", file=sys.stderr)
+            return 1
+        print("\n".join(items))
+        return 0
     p = argparse.ArgumentParser()
     p.add_argument("--window", help="regular expression for the window's title")
     p.add_argument("--timeout", type=float, default=5.0)
@@ -194,6 +244,13 @@ def main():
             print(f"actions of {role} {name!r}: {names}", file=sys.stderr)
             return 1
         a.doAction(names.index(o.args[2]))
+    elif o.command == "paste":
+        try:
+            editable = node.queryEditableText()
+        except NotImplementedError:
+            print(f"{role} {name!r} takes no text", file=sys.stderr)
+            return 1
+        editable.pasteText(0)
     else:
         p.error(f"unknown command {o.command}")
     return 0
