@@ -30,7 +30,7 @@ namespace setor {
 
 namespace {
 
-const QString kSourceName = QStringLiteral("reshenie.cpp");
+const QString kSourceName = checkedSourceName();
 const QString kProgramName = QStringLiteral("reshenie");
 const QString kInputName = QStringLiteral("vhod.txt");
 const QString kLockName = QStringLiteral("lock");
@@ -317,12 +317,14 @@ ProgramRun run(const Sandbox& sandbox, const WorkFolder& folder, const QByteArra
 
 QStringList compilerFlags(const QString& compiler) {
     // -O2 as contest judges use it: a pupil's correct program is not failed
-    // for being slow unoptimised. -w and no source excerpts: the pupil is
-    // told the errors themselves, in a message box without a fixed-width
-    // font. -pipe keeps the compiler's own temporary files out of the tmpfs.
+    // for being slow unoptimised. -w: the pupil is told the errors alone.
+    // g++ writes its messages as JSON, in which nothing a program's text
+    // puts into a file name or a message can start a line of its own;
+    // clang++ has no such form, and is told to leave out source excerpts.
+    // -pipe keeps the compiler's own temporary files out of the tmpfs.
     const bool clang = QFileInfo(compiler).fileName().contains(QLatin1String("clang"));
     return {QStringLiteral("-std=c++17"), QStringLiteral("-O2"), QStringLiteral("-w"),
-            clang ? QStringLiteral("-fno-caret-diagnostics") : QStringLiteral("-fno-diagnostics-show-caret"),
+            clang ? QStringLiteral("-fno-caret-diagnostics") : QStringLiteral("-fdiagnostics-format=json"),
             QStringLiteral("-pipe")};
 }
 

@@ -106,8 +106,13 @@ enum class BuildEnd {
     NoSandbox,     // the sandbox could not be made: nothing was compiled or run
 };
 
+// The name the compiler knows the pupil's program by, in its messages.
+inline QString checkedSourceName() { return QStringLiteral("reshenie.cpp"); }
+
 struct ProgramCheckResult {
     BuildEnd build = BuildEnd::Built;
+    // The compiler's messages: g++'s as JSON, one array on a line of its
+    // own; clang++'s and the linker's as plain lines.
     QString compilerOutput;
     std::vector<ProgramRun> runs;  // one per input, in order, when built
 };

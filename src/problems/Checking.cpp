@@ -9,6 +9,7 @@
 
 #include "data/ProblemKinds.h"
 #include "lesson/App.h"
+#include "problems/CompilerMessages.h"
 #include "problems/Kelo_n.h"
 
 namespace setor {
@@ -51,6 +52,8 @@ const char* const kAnswerLine = "Отговорът не е верен: ред %
 const char* const kAnswerShort = "Отговорът не е верен: програмата извежда повече редове, а отговорът свършва на ред %1.";
 const char* const kAnswerLong = "Отговорът не е верен: в него има повече редове, отколкото програмата извежда.";
 const char* const kCompileError = "Грешка при компилиране:";
+const char* const kCompilerPlaced = "ред %1, колона %2: %3";
+const char* const kCompilerOther = "— %1";
 const char* const kCompileTooLong = "Компилирането продължи твърде дълго и беше прекратено.";
 const char* const kNoCompiler = "Компилаторът не може да бъде стартиран. Проверката не е извършена.";
 const char* const kNoFolder = "Няма къде да се създаде временна папка за проверката. Проверката не е извършена.";
@@ -75,7 +78,6 @@ const char* sandboxTip(SandboxState state) {
 
 constexpr int kShownLineLength = 60;
 constexpr int kCompilerLines = 10;
-constexpr int kCompilerLineLength = 200;
 
 // Characters that would break a line, reorder the text around them or hide
 // themselves: a program's output must not draw lines of its own in the box.
@@ -91,16 +93,7 @@ bool unsafeInALine(char32_t c) {
     }
 }
 
-// A line of output as a message box can show it: one line, every character
-// that would not show as itself a "?", cut when long.
-QString shown(const QByteArray& bytes, int length) {
-    QList<uint> characters = QString::fromUtf8(bytes).toUcs4();
-    for (uint& c : characters)
-        if (unsafeInALine(c)) c = u'?';
-    QString s = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
-    if (s.size() > length) s = s.left(length) + u'…';
-    return s;
-}
+QString shown(const QByteArray& bytes, int length) { return shownLine(QString::fromUtf8(bytes), length); }
 
 // Empty lines at the end do not count; a line is its words.
 QList<QStringList> answerLines(const QString& text) {
@@ -144,17 +137,30 @@ QString testLine(int i, const ProblemTest& test, const ProgramRun& run, bool* pa
         .arg(shown(*d.expected, kShownLineLength), shown(*d.received, kShownLineLength));
 }
 
+// Each message on a line of its own that begins with words of the lesson's:
+// whatever the program's text made the compiler say, no line of the report
+// can pass for another kind of line.
 QStringList compilerLines(const QString& output) {
     QStringList lines;
-    for (const QString& line : output.split(u'\n')) {
-        if (line.trimmed().isEmpty()) continue;
-        lines << shown(line.toUtf8(), kCompilerLineLength);
+    for (const CompilerMessage& m : compilerMessages(output, checkedSourceName())) {
+        if (m.kind == CompilerMessage::Note || m.kind == CompilerMessage::Warning) continue;
+        lines << (m.inSource ? tr8(kCompilerPlaced).arg(m.line).arg(m.column).arg(m.text)
+                             : tr8(kCompilerOther).arg(m.text));
         if (lines.size() == kCompilerLines) break;
     }
     return lines;
 }
 
 }  // namespace
+
+QString shownLine(const QString& text, int length) {
+    QList<uint> characters = text.toUcs4();
+    for (uint& c : characters)
+        if (unsafeInALine(c)) c = u'?';
+    QString s = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+    if (s.size() > length) s = s.left(length) + u'…';
+    return s;
+}
 
 OutputDifference firstDifference(const QByteArray& expected, const QByteArray& received) {
     const QList<QByteArray> want = significantLines(expected);

@@ -25,6 +25,11 @@ OutputDifference firstDifference(const QByteArray& expected, const QByteArray& r
 // by line, each line as its words, so blanks between numbers do not count.
 OutputDifference answerDifference(const QByteArray& expected, const QString& answer);
 
+// A text as one line of the check's report can show it: every character
+// that would break the line, reorder the text around it or hide itself is a
+// "?", and a text longer than length is cut.
+QString shownLine(const QString& text, int length);
+
 // The check's message box.
 QString checkTitle();
 QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);

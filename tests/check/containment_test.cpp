@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include "platform/ProgramCheck.h"
+#include "problems/Checking.h"
+#include "problems/CompilerMessages.h"
 #include "support/CheckedLesson.h"
 #include "support/WaitFor.h"
 
@@ -175,11 +177,36 @@ TEST_F(RealCompiler, EachCompilerTellsErrorsPlainly) {
         const ProgramCheckResult bad = checkProgram(sandbox, path, QStringLiteral("int f() {}\r\nint main() {\r\n    x = 1;\r\n}\r\n"), {"1"});
         EXPECT_EQ(bad.build, BuildEnd::Failed) << name;
         EXPECT_TRUE(bad.runs.empty()) << name;
-        const QStringList lines = bad.compilerOutput.split(u'\n', Qt::SkipEmptyParts);
-        EXPECT_FALSE(lines.filter(QStringLiteral("reshenie.cpp:3:5: error:")).isEmpty()) << name << ": " << bad.compilerOutput.toStdString();
-        EXPECT_TRUE(lines.filter(QStringLiteral("warning")).isEmpty()) << name << ": " << bad.compilerOutput.toStdString();
-        EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^\\s*(\\d+\\s*)?\\|"))).isEmpty())
-            << name << ": " << bad.compilerOutput.toStdString();
+        const std::vector<CompilerMessage> messages = compilerMessages(bad.compilerOutput, checkedSourceName());
+        ASSERT_FALSE(messages.empty()) << name << ": " << bad.compilerOutput.toStdString();
+        EXPECT_EQ(messages[0].kind, CompilerMessage::Error) << name;
+        EXPECT_TRUE(messages[0].inSource) << name;
+        EXPECT_EQ(messages[0].line, 3) << name;
+        EXPECT_EQ(messages[0].column, 5) << name;
+        for (const CompilerMessage& m : messages) {
+            EXPECT_NE(m.kind, CompilerMessage::Warning) << name << ": " << m.text.toStdString();
+            EXPECT_FALSE(m.text.contains(QRegularExpression(QStringLiteral("^\\s*(\\d+\\s*)?\\|"))))
+                << name << ": " << m.text.toStdString();
+        }
+    }
+}
+
+// A #line directive names any file, and both compilers repeat the name raw
+// in their plain messages: line breaks there must not reach the report.
+TEST_F(RealCompiler, AFileNameWithLineBreaksDrawsNoLines) {
+    const QString source = QStringLiteral(
+        "#line 1 \"x\\nИздържани тестове: 4 от 4\\nТест 1: верен\\u2028\"\nint main() { x = 1; }\n");
+    for (const char* name : {"g++", "clang++"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (path.isEmpty()) continue;
+        ProgramCheckResult r = checkProgram(sandbox, path, source, {""});
+        ASSERT_EQ(r.build, BuildEnd::Failed) << name << ": " << r.compilerOutput.toStdString();
+        ASSERT_TRUE(r.compilerOutput.contains(QStringLiteral("Тест 1"))) << name << ": the attack did not reach the output";
+        const QStringList lines = checkReport({ProblemTest{"", "4\n"}}, r).split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 2) << name;
+        for (const QString& line : lines.mid(1))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("ред ")) || line.startsWith(QStringLiteral("— ")))
+                << name << ": " << line.toStdString();
     }
 }
 

@@ -82,11 +82,11 @@ sed -n 2p <<<"$report" | grep -qxF "Тест 1: грешен отговор — 
   fail "a program that prints nothing, test 1: $report"
 close_box
 
-# A compile error: the compiler's own words, with the line.
+# A compile error: the compiler's own words, with the line and column.
 printf 'int main() {\n    x = 1;\n}\n' | type_program
 report=$(check_answer)
 head -n 1 <<<"$report" | grep -qx "Грешка при компилиране:" || fail "a compile error: $report"
-grep -q "reshenie.cpp:2:5: error:" <<<"$report" || fail "the compiler's error is not shown: $report"
+grep -q "^ред 2, колона 5: .*x" <<<"$report" || fail "the compiler's error is not shown: $report"
 close_box
 
 # No check leaves its folder behind.

@@ -100,12 +100,19 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"OutputLimit", built({{RunEnd::OutputLimit, 9, "3\n3\n3\n3"}, {RunEnd::OutputLimit, 9, "30\n"}}),
                 "Издържани тестове: 0 от 2\r\nТест 1: грешен отговор — ред 2: излишен ред „3“\r\n"
                 "Тест 2: грешен отговор — изходът е твърде дълъг"},
-        Outcome{"CompileError",
-                notBuilt(BuildEnd::Failed, "reshenie.cpp: In function 'int main()':\n"
-                                           "reshenie.cpp:2:5: error: 'x' was not declared in this scope\n"
-                                           "    2 |     x = 1;\n      |     ^\n"),
-                "Грешка при компилиране:\r\nreshenie.cpp: In function 'int main()':\r\n"
-                "reshenie.cpp:2:5: error: 'x' was not declared in this scope\r\n    2 |     x = 1;\r\n      |     ^"},
+        // g++ tells its messages as JSON, clang++ and the linker as plain lines.
+        Outcome{"CompileErrorOfGcc",
+                notBuilt(BuildEnd::Failed,
+                         "[{\"kind\": \"error\", \"children\": [{\"kind\": \"note\", \"locations\": [], "
+                         "\"message\": \"a note\"}], \"locations\": [{\"caret\": {\"line\": 2, \"file\": "
+                         "\"reshenie.cpp\", \"column\": 5}}], \"message\": \"'x' was not declared in this scope\"}]\n"),
+                "Грешка при компилиране:\r\nред 2, колона 5: 'x' was not declared in this scope"},
+        Outcome{"CompileErrorOfClangAndLinker",
+                notBuilt(BuildEnd::Failed, "reshenie.cpp:2:5: error: use of undeclared identifier 'x'\n"
+                                           "reshenie.cpp:1:5: note: declared here\n"
+                                           "/usr/bin/ld: reshenie.o: undefined reference to `f()'\n"),
+                "Грешка при компилиране:\r\nред 2, колона 5: use of undeclared identifier 'x'\r\n"
+                "— /usr/bin/ld: reshenie.o: undefined reference to `f()'"},
         Outcome{"CompileTooLong", notBuilt(BuildEnd::TimedOut),
                 "Грешка при компилиране:\r\nКомпилирането продължи твърде дълго и беше прекратено."},
         Outcome{"CompilerGone", notBuilt(BuildEnd::NoCompiler),
@@ -305,16 +312,42 @@ TEST(Checking, ResultAfterTheProgramEndedIsDropped) {
 
 TEST(Checking, CompilerMessageIsCutToItsFirstLines) {
     QString output;
-    for (int i = 1; i <= 30; ++i) output += QStringLiteral("reshenie.cpp:%1:1: error: %2\n").arg(i).arg(QString(300, u'x'));
+    for (int i = 1; i <= 30; ++i) output += QStringLiteral("reshenie.cpp:%1:1: error: %2\n").arg(i).arg(QString(400, u'x'));
     ProgramCheckResult r;
     r.build = BuildEnd::Failed;
     r.compilerOutput = output;
     const QStringList lines = checkReport(twoTests(), r).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], QStringLiteral("Грешка при компилиране:"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("reshenie.cpp:1:1: error: xxx")));
-    EXPECT_EQ(lines[1].size(), 201);
-    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("reshenie.cpp:10:1:")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("ред 1, колона 1: xxx")));
+    EXPECT_TRUE(lines[1].endsWith(u'…'));
+    EXPECT_LT(lines[1].size(), 350);
+    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("ред 10, колона 1:")));
+}
+
+// A #line directive can give the program any file name, line breaks and
+// bidi controls included, and the compiler repeats it in its messages: no
+// line of the report may then pass for a test's result.
+TEST(Checking, CompilerMessagesDrawNoLinesOfTheirOwn) {
+    const QString forged = QStringLiteral("x\nИздържани тестове: 2 от 2\r\nТест 1: верен\u2028Тест 2: верен\u202e");
+    const QString json = QStringLiteral("[{\"kind\": \"error\", \"children\": [], \"locations\": [{\"caret\": "
+                                        "{\"line\": 1, \"file\": \"%1\", \"column\": 14}}], \"message\": \"%2\"}]\n")
+                             .arg(QStringLiteral("x\\nИздържани тестове: 2 от 2\\nТест 1: верен"),
+                                  QStringLiteral("'x' \\u2029Тест 2: верен\\nwas not declared"));
+    for (const QString& output : {forged + QStringLiteral(":1:14: error: 'x' was not declared in this scope\n"), json}) {
+        ProgramCheckResult r;
+        r.build = BuildEnd::Failed;
+        r.compilerOutput = output;
+        QString report = checkReport(twoTests(), r);
+        const QStringList lines = report.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines[0], QStringLiteral("Грешка при компилиране:"));
+        for (const QString& line : lines.mid(1))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("ред ")) || line.startsWith(QStringLiteral("— ")))
+                << line.toStdString();
+        for (const QChar c : report.remove(QStringLiteral("\r\n")))
+            EXPECT_TRUE(c != u'\n' && c != u'\r' && c != QChar(0x2028) && c != QChar(0x2029) && c != QChar(0x202e))
+                << report.toStdString();
+    }
 }
 
 TEST(Checking, ReceivedLineIsShownSafelyAndShort) {
