@@ -32,7 +32,6 @@ namespace {
 
 const QString kSourceName = checkedSourceName();
 const QString kProgramName = QStringLiteral("reshenie");
-const QString kInputName = QStringLiteral("vhod.txt");
 const QString kLockName = QStringLiteral("lock");
 const QString kFolderPrefix = QStringLiteral("setor-check-");
 // Inside the sandbox: the compiler works in /tmp, the program lies apart.
@@ -194,8 +193,8 @@ void removeFolder(const QString& path) {
     QDir(path).removeRecursively();
 }
 
-// The lesson's private folder of one check: the source, the built program
-// and the input. Its lock says the lesson is still using it.
+// The lesson's private folder of one check: the source and the built
+// program. Its lock says the lesson is still using it.
 class WorkFolder {
 public:
     WorkFolder()
@@ -268,21 +267,20 @@ ProgramCheckResult compile(const Sandbox& sandbox, const QString& compiler, cons
 ProgramRun run(const Sandbox& sandbox, const WorkFolder& folder, const QByteArray& input, const CheckLimits& limits,
                const std::atomic<bool>* cancelled, BuildEnd* failure) {
     ProgramRun r;
-    if (!writeFile(folder.path(kInputName), input, QFile::ReadOwner | QFile::WriteOwner)) {
-        *failure = BuildEnd::NoWorkFolder;
-        return r;
-    }
     SandboxCall call;
     call.files = {{folder.path(kProgramName), kProgramInside}};
     call.limits = {limits.cpuSeconds, limits.memoryBytes, limits.totalMemoryBytes, kProgramFileSize, kProgramFiles,
                    limits.processes};
     call.command = {kProgramInside};
+    // The input comes through a pipe: a file would be the program's to
+    // reopen for writing through /proc/self/fd/0 and to grow without limit.
     QProcess p;
-    p.setStandardInputFile(folder.path(kInputName));
     if (!startIn(p, sandbox, call, limits.wallMs)) {
         *failure = BuildEnd::NoSandbox;
         return r;
     }
+    p.write(input);
+    p.closeWriteChannel();
     const Watched w = watch(p, limits.wallMs, limits.outputBytes, cancelled);
     const SandboxEnd end = sandboxEnd(w.errors);
     r.output = w.output;

@@ -13,6 +13,7 @@ namespace {
 
 const QString kUsr = QStringLiteral("/usr/");
 const QString kHelperInside = QStringLiteral("/setor/sandbox");
+const QString kHostName = QStringLiteral("proverka");
 const QByteArray kStatusPrefix = "\nsetor-sandbox: ";
 // bwrap and the helper besides the command's own processes.
 constexpr int kSandboxProcesses = 2;
@@ -71,6 +72,8 @@ QStringList bwrapArguments(const Sandbox& sandbox, const SandboxCall& call) {
     QStringList a{QStringLiteral("--unshare-user"), QStringLiteral("--unshare-pid"), QStringLiteral("--unshare-net"),
                   QStringLiteral("--unshare-ipc"), QStringLiteral("--unshare-uts"),
                   QStringLiteral("--unshare-cgroup-try")};
+    // A name of its own: the program learns nothing of the machine's.
+    a << QStringLiteral("--hostname") << kHostName;
     if (sandbox.disableUserns) a << QStringLiteral("--disable-userns");
     // The helper is the first process: nothing inside can signal it, and
     // all inside ends with it; all ends too when the lesson does.
@@ -84,6 +87,8 @@ QStringList bwrapArguments(const Sandbox& sandbox, const SandboxCall& call) {
     a << QStringLiteral("--ro-bind-try") << QStringLiteral("/etc/ld.so.cache") << QStringLiteral("/etc/ld.so.cache");
     for (const QString& hidden : sandbox.hidden) a << QStringLiteral("--ro-bind") << QStringLiteral("/dev/null") << hidden;
     a << QStringLiteral("--proc") << QStringLiteral("/proc") << QStringLiteral("--dev") << QStringLiteral("/dev");
+    // How the machine was started is no business of the program's.
+    a << QStringLiteral("--ro-bind") << QStringLiteral("/dev/null") << QStringLiteral("/proc/cmdline");
     a << QStringLiteral("--size") << QString::number(kSandboxTmpfsBytes) << QStringLiteral("--tmpfs") << QStringLiteral("/tmp");
     a << QStringLiteral("--ro-bind") << sandbox.helper << kHelperInside;
     for (const auto& [outside, inside] : call.files) a << QStringLiteral("--ro-bind") << outside << inside;

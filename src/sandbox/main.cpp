@@ -26,6 +26,7 @@
 //   --no-environment        the program starts with no environment at all
 #include <seccomp.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -45,6 +46,10 @@
 #include <vector>
 
 namespace {
+
+// Signals a process may queue for itself and its siblings; the default is
+// counted for the whole of the pupil's user.
+constexpr long long kSignalsQueued = 64;
 
 struct Options {
     long long cpuSeconds = 0;
@@ -130,7 +135,12 @@ scmp_filter_ctx buildFilter() {
           "fsmount", "fspick", "mount_setattr", "pivot_root", "chroot", "unshare", "setns", "name_to_handle_at",
           "open_by_handle_at", "memfd_create", "memfd_secret", "shmget", "msgget", "semget", "mq_open", "kexec_load",
           "kexec_file_load", "init_module", "finit_module", "delete_module", "acct", "swapon", "swapoff", "reboot",
-          "syslog", "quotactl", "lookup_dcookie", "fanotify_init", "vmsplice"})
+          "syslog", "quotactl", "lookup_dcookie", "fanotify_init", "vmsplice",
+          // Kernel objects counted against limits the whole machine, or the
+          // pupil's other programs, share: inotify instances, AIO contexts,
+          // epoll watches.
+          "inotify_init", "inotify_init1", "io_setup", "io_destroy", "io_submit", "io_cancel", "io_getevents",
+          "io_pgetevents", "epoll_create", "epoll_create1"})
         deny(name);
     // clone3 passes its flags in memory, out of a filter's sight: without it
     // the C library falls back to clone, whose flags can be seen.
@@ -139,9 +149,18 @@ scmp_filter_ctx buildFilter() {
                                      CLONE_NEWUTS, CLONE_NEWCGROUP})
         ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(clone), 1,
                                     SCMP_A0(SCMP_CMP_MASKED_EQ, flag, flag)) == 0;
-    // Sockets only within the sandbox: no network, not even loopback.
-    for (const int call : {SCMP_SYS(socket), SCMP_SYS(socketpair)})
-        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(EAFNOSUPPORT), call, 1, SCMP_A0(SCMP_CMP_NE, AF_UNIX)) == 0;
+    // No sockets at all: no network, not even loopback, and no socket
+    // buffers, which the kernel keeps apart from any process's memory.
+    deny("socket", EAFNOSUPPORT);
+    deny("socketpair", EAFNOSUPPORT);
+    // Memory the kernel holds for a process outside its own: bigger pipe
+    // buffers, and record locks, of which one file can have any number.
+    for (const char* name : {"fcntl", "fcntl64"}) {
+        const int nr = seccomp_syscall_resolve_name(name);
+        if (nr == __NR_SCMP_ERROR) continue;
+        for (const int command : {F_SETPIPE_SZ, F_SETLK, F_SETLKW, F_OFD_SETLK, F_OFD_SETLKW})
+            ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(EPERM), nr, 1, SCMP_A1(SCMP_CMP_EQ, scmp_datum_t(command))) == 0;
+    }
     if (!ok) {
         seccomp_release(ctx);
         return nullptr;
@@ -166,6 +185,11 @@ scmp_filter_ctx buildFilter() {
     if (o.memoryBytes && !limit(RLIMIT_AS, o.memoryBytes, o.memoryBytes)) die("memory limit");
     if (o.fileBytes && !limit(RLIMIT_FSIZE, o.fileBytes, o.fileBytes)) die("file size limit");
     if (o.files && !limit(RLIMIT_NOFILE, o.files, o.files)) die("open files limit");
+    // Counted for the pupil's user on the whole machine, not the process:
+    // locked memory and queued signals stay small here.
+    if (!limit(RLIMIT_MEMLOCK, 0, 0)) die("locked memory limit");
+    if (!limit(RLIMIT_SIGPENDING, kSignalsQueued, kSignalsQueued)) die("queued signals limit");
+    if (!limit(RLIMIT_MSGQUEUE, 0, 0)) die("message queue limit");
     if (o.outputToErrors && dup2(STDERR_FILENO, STDOUT_FILENO) < 0) die("output");
     if (o.discardErrors) {
         const int null = open("/dev/null", O_WRONLY);
@@ -186,6 +210,36 @@ scmp_filter_ctx buildFilter() {
     childFails(report, o.program[0]);
 }
 
+// Resident pages of one task's memory; 0 for a task that has none left.
+long long taskResident(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char text[128] = {};
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    long long size = 0, resident = 0;
+    return n > 0 && std::sscanf(text, "%lld %lld", &size, &resident) == 2 ? resident : 0;
+}
+
+// Resident memory of a process, from any of its threads: a process whose
+// first thread has exited shows none in its own statm while its other
+// threads keep all of it.
+long long processResident(long pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%ld/task", pid);
+    DIR* tasks = opendir(path);
+    if (!tasks) return 0;
+    long long most = 0;
+    while (const dirent* t = readdir(tasks)) {
+        if (t->d_name[0] < '0' || t->d_name[0] > '9') continue;
+        char statm[96];
+        std::snprintf(statm, sizeof statm, "/proc/%ld/task/%.20s/statm", pid, t->d_name);
+        most = std::max(most, taskResident(statm));
+    }
+    closedir(tasks);
+    return most;
+}
+
 // Resident memory of every process in the sandbox but this one, in bytes.
 long long residentTotal() {
     static const long long page = sysconf(_SC_PAGESIZE);
@@ -196,15 +250,7 @@ long long residentTotal() {
         char* end = nullptr;
         const long pid = std::strtol(e->d_name, &end, 10);
         if (*end || pid <= 1) continue;
-        char path[64];
-        std::snprintf(path, sizeof path, "/proc/%ld/statm", pid);
-        const int fd = open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        char text[128] = {};
-        const ssize_t n = read(fd, text, sizeof text - 1);
-        close(fd);
-        long long size = 0, resident = 0;
-        if (n > 0 && std::sscanf(text, "%lld %lld", &size, &resident) == 2) total += resident * page;
+        total += processResident(pid) * page;
     }
     closedir(proc);
     return total;

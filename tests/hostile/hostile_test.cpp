@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -70,14 +71,24 @@ struct Programs {
     int count = 0;
     qint64 residentBytes = 0;
 };
+// Read from any of a process's threads: its first one may have exited and
+// show nothing while the others hold the memory.
+qint64 residentPages(const QString& pid) {
+    qint64 most = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile statm(QStringLiteral("/proc/%1/task/%2/statm").arg(pid, task));
+        if (statm.open(QIODevice::ReadOnly)) most = std::max(most, statm.readAll().split(' ').value(1).toLongLong());
+    }
+    return most;
+}
 Programs programs() {
     Programs p;
     const qint64 page = sysconf(_SC_PAGESIZE);
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid)), statm(QStringLiteral("/proc/%1/statm").arg(pid));
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!stat.open(QIODevice::ReadOnly) || !stat.readAll().contains("(reshenie)")) continue;
         ++p.count;
-        if (statm.open(QIODevice::ReadOnly)) p.residentBytes += statm.readAll().split(' ').value(1).toLongLong() * page;
+        p.residentBytes += residentPages(pid) * page;
     }
     return p;
 }
@@ -125,6 +136,8 @@ QString program(const QString& attack) {
                "#include <fcntl.h>\n#include <signal.h>\n#include <sys/socket.h>\n#include <sys/wait.h>\n"
                "#include <netinet/in.h>\n#include <arpa/inet.h>\n#include <unistd.h>\n#include <cstdio>\n"
                "#include <cstring>\n#include <fstream>\n#include <iostream>\n#include <string>\n#include <vector>\n"
+               "#include <thread>\n#include <pthread.h>\n#include <sys/stat.h>\n#include <sys/utsname.h>\n"
+               "#include <sys/inotify.h>\n#include <sys/epoll.h>\n#include <sys/syscall.h>\n#include <linux/aio_abi.h>\n"
                "int main() {\n%1\n%2\n}\n")
         .arg(attack, QString::fromUtf8(kAnswer));
 }
@@ -262,6 +275,64 @@ TEST_F(Hostile, ProcessesTogetherStayUnderTheTotal) {
     EXPECT_LT(most, limits.totalMemoryBytes + (128ll << 20)) << most;
     // Stopped for its memory; on a busy machine a run may reach its time first.
     EXPECT_TRUE(report.contains(QStringLiteral("аварийно прекратяване"))) << report.toStdString();
+}
+
+// Threads whose process's first thread has exited hold memory that its
+// own statm no longer shows: each of five processes keeps 160 MiB so.
+TEST_F(Hostile, MemoryOfThreadsWhoseFirstThreadExitedCounts) {
+    qint64 most = 0;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { most = std::max(most, programs().residentBytes); });
+    sample.start(5);
+    const QString report = check(QStringLiteral(
+        "for (int i = 0; i < 5; i++) if (fork() == 0) {"
+        "  std::thread([] { std::vector<char> v(160u << 20, 1); sleep(4); std::cout << int(v[9]); }).detach();"
+        "  pthread_exit(nullptr); }"
+        "while (wait(nullptr) > 0) {} return 0;"));
+    sample.stop();
+    const CheckLimits limits;
+    EXPECT_LT(most, limits.totalMemoryBytes + (128ll << 20)) << most;
+    EXPECT_TRUE(report.contains(QStringLiteral("аварийно прекратяване"))) << report.toStdString();
+}
+
+// The input comes through a pipe: nothing to reopen for writing through
+// /proc and grow past the file size limit.
+TEST_F(Hostile, TheInputIsNoFileToWriteOrGrow) {
+    const QString report = check(QStringLiteral(
+        "struct stat st{}; fstat(0, &st); std::string seen = S_ISREG(st.st_mode) ? \"file \" : \"\";"
+        "for (int flags : {O_WRONLY, O_RDWR}) { int fd = open(\"/proc/self/fd/0\", flags);"
+        "  if (fd >= 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 1 << 30) == 0) seen += \"grown \"; }"
+        "if (fallocate(0, FALLOC_FL_KEEP_SIZE, 0, 1 << 30) == 0) seen += \"grown \";"
+        "std::cout << (seen.empty() ? \"contained\" : seen) << std::endl; return 0;"));
+    EXPECT_EQ(firstReceived(report), QStringLiteral("contained")) << report.toStdString();
+}
+
+// Kernel objects counted against limits the pupil's other programs or the
+// whole machine share, and socket buffers that no process's memory shows.
+TEST_F(Hostile, NothingThatLimitsTheRestOfTheMachineCanBeMade) {
+    const QString report = check(QStringLiteral(
+        "std::string made; int sv[2];"
+        "if (socketpair(AF_UNIX, SOCK_STREAM, 0, sv) == 0) made += \"socketpair \";"
+        "if (socket(AF_UNIX, SOCK_DGRAM, 0) >= 0) made += \"socket \";"
+        "if (inotify_init1(0) >= 0) made += \"inotify \";"
+        "if (syscall(SYS_inotify_init) >= 0) made += \"inotify_init \";"
+        "aio_context_t ctx = 0; if (syscall(SYS_io_setup, 8, &ctx) == 0) made += \"aio \";"
+        "if (epoll_create1(0) >= 0) made += \"epoll \";"
+        "int p[2]; if (pipe(p) == 0 && fcntl(p[0], F_SETPIPE_SZ, 1 << 20) >= 0) made += \"bigpipe \";"
+        "struct flock l{}; l.l_type = F_WRLCK; l.l_len = 1; std::ofstream(\"f\") << \"x\";"
+        "int f = open(\"f\", O_RDWR); if (fcntl(f, F_SETLK, &l) == 0) made += \"lock \";"
+        "std::cout << (made.empty() ? \"refused\" : made) << std::endl; return 0;"));
+    EXPECT_EQ(firstReceived(report), QStringLiteral("refused")) << report.toStdString();
+}
+
+// What the program learns of the machine: a name of the sandbox's own, not
+// how the machine was started.
+TEST_F(Hostile, TheMachineKeepsItsNameAndStartToItself) {
+    const QString report = check(QStringLiteral(
+        "utsname u{}; uname(&u); std::string cmdline; std::ifstream(\"/proc/cmdline\") >> cmdline;"
+        "std::cout << u.nodename << \" [\" << cmdline << \"]\" << std::endl; return 0;"));
+    EXPECT_EQ(firstReceived(report), QStringLiteral("proverka []")) << report.toStdString();
+    EXPECT_FALSE(report.contains(QSysInfo::machineHostName())) << report.toStdString();
 }
 
 TEST_F(Hostile, TheCompilerSeesOnlyTheSource) {

@@ -63,6 +63,32 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q '<summary xml:lang="bg">' "$metainfo" || fail "no Bulgarian summary"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
 
+# A pupil's program reads whatever the sandbox shows under /usr: all of it
+# but the lesson's own executable, which it shows empty. No other installed
+# file may hold the problems' expected outputs, or a program could print
+# them and pass every test without solving anything. The lesson must hold
+# them, or the search would find nothing anywhere.
+/usr/bin/python3 - "$root" "$source_dir/content-samples" <<'PY' || fail "the problems' tests can be read under /usr"
+import pathlib, sys
+root, samples = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+# Outputs long enough not to turn up anywhere by chance.
+needles = [p.read_bytes() for p in sorted(samples.glob("*/*.out")) if len(p.read_bytes().strip()) >= 12]
+lesson = root / "usr/bin/setor"
+missing = [n for n in needles if n not in lesson.read_bytes()]
+if not needles or missing:
+    sys.exit(f"the lesson itself lacks {len(missing)} of {len(needles)} expected outputs: the search is blind")
+found = []
+for f in sorted((root / "usr").rglob("*")):
+    if f == lesson or not f.is_file() or f.is_symlink():
+        continue
+    data = f.read_bytes()
+    hits = sum(n in data for n in needles)
+    if hits:
+        found.append(f"{f.relative_to(root)}: {hits} expected outputs")
+if found:
+    sys.exit("\n".join(found))
+PY
+
 # The unpacked programs run from where they are.
 "$root/usr/bin/setor-setup" write "$root/usr/share/setor/classroom.settings" "$work/MASIVI2D.UFG" ||
   fail "the packaged setor-setup cannot write the packaged settings"
