@@ -35,7 +35,7 @@ InputFormat inputFormat(int k) {
     using S = InputShape;
     using E = InputExtra;
     switch (k) {
-    case 5: return {S::SizeOnly, 10};
+    case 5:
     case 8: return {S::None, 0};
     case 11:
     case 19: return {S::Grid, 20, E::Value};
@@ -75,7 +75,6 @@ InputFacts describeInput(InputFormat format, const QByteArray& input) {
     int n = 0, m = 0, p = 0;
     switch (format.shape) {
     case InputShape::None: return f;
-    case InputShape::SizeOnly: f.ok = take(&n) && take(&m); break;
     case InputShape::Square: f.ok = take(&n) && matrix(n, n), m = n; break;
     case InputShape::Grid:
     case InputShape::Queries: f.ok = take(&n) && take(&m) && matrix(n, m); break;
@@ -190,7 +189,6 @@ QByteArray InputGenerator::next() {
     QByteArray text;
     switch (m_format.shape) {
     case InputShape::None: return {};
-    case InputShape::SizeOnly: return number(pick(1, max)) + ' ' + number(pick(1, max)) + '\n';
     case InputShape::Square: {
         n = pick(0, 5) == 0 ? max : pick(1, std::min(max, 5));
         text = number(n) + '\n' + (pick(0, 3) == 0 ? magic(n, &values) : grid(n, n, fill, &values));

@@ -12,7 +12,6 @@ namespace setor {
 enum class InputShape {
     Grid,        // n m, then the n x m matrix
     Square,      // n, then the n x n matrix
-    SizeOnly,    // n m and nothing else
     TwoGrids,    // n m p, then A (n x m) and B (m x p)
     MineField,   // n m, then n rows of '*' and '.'
     RaggedRows,  // n, then n rows each "k x1 .. xk"

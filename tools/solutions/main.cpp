@@ -162,6 +162,17 @@ QString executablePath(const QString& work, const QString& stem) {
 #endif
 }
 
+// A typical wrong solution of problem k kept beside its samples, to compile
+// into the work folder.
+Program wrongProgram(const QDir& dir, int k, const QString& file, const QString& work) {
+    Program w;
+    w.k = k;
+    w.name = file;
+    w.source = dir.filePath(file);
+    w.executable = executablePath(work, two(k) + u'_' + file.chopped(4));
+    return w;
+}
+
 // Writes the author's solution of problem k into the work folder as a
 // program to compile.
 bool authorsProgram(const ContentStore& lesson, int k, const QString& work, Program* p) {
@@ -336,11 +347,7 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
         if (variants.isEmpty())
             failures << QStringLiteral("problem %1: no typical wrong solution (wrong_1.cpp) in %2").arg(k).arg(dir.path());
         for (const QString& v : variants) {
-            Program w;
-            w.k = k;
-            w.name = v;
-            w.source = dir.filePath(v);
-            w.executable = executablePath(work, two(k) + u'_' + v.chopped(4));
+            const Program w = wrongProgram(dir, k, v, work);
             bool ok = false;
             if (!readAll(w.source, &ok).startsWith("// "))
                 failures << QStringLiteral("problem %1, %2: the first line is not a comment saying what mistake it makes").arg(k).arg(v);
@@ -644,14 +651,8 @@ int stressWrong(const QString& compiler, const QString& samplesDir, const QStrin
         }
         programs.push_back(author);
         const QDir dir(QDir(samplesDir).filePath(two(k)));
-        for (const QString& v : dir.entryList({QStringLiteral("wrong_*.cpp")}, QDir::Files, QDir::Name)) {
-            Program w;
-            w.k = k;
-            w.name = v;
-            w.source = dir.filePath(v);
-            w.executable = executablePath(work, two(k) + u'_' + v.chopped(4));
-            programs.push_back(w);
-        }
+        for (const QString& v : dir.entryList({QStringLiteral("wrong_*.cpp")}, QDir::Files, QDir::Name))
+            programs.push_back(wrongProgram(dir, k, v, work));
     }
     compileAll(programs, compiler);
     int wrong = 0, runs = 0;
