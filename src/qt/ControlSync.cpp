@@ -25,25 +25,30 @@ namespace {
 // The model's rows in a list widget. Rows added at the end, as a list is
 // filled one row at a time, are only added: rebuilding the list for each
 // would cost as much as all the rows before it.
-void showRows(QListWidget* list, const ListBox& model) {
-    const QStringList& rows = model.rows().rows();
+void showRows(QListWidget* list, const QStringList& rows) {
     const int shown = list->count();
     bool onlyAdded = shown <= rows.size();
     for (int i = 0; onlyAdded && i < shown; ++i) onlyAdded = list->item(i)->text() == rows[i];
     if (!onlyAdded) list->clear();
     list->addItems(onlyAdded ? rows.mid(shown) : rows);
-    // A row with a remark is greyed, and the remark is its tooltip and part
-    // of what a screen reader says for it.
+}
+
+// A row with a remark is dimmed halfway to the background, in italics, and
+// the remark is its tooltip and part of what a screen reader says for it.
+// After the colours: the dimming follows the list's own.
+void showRowNotes(QListWidget* list, const ListBox& model) {
+    const QColor text = list->palette().color(QPalette::Text), base = list->palette().color(QPalette::Base);
+    const QColor dim((text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2);
+    QFont italic = list->font();
+    italic.setItalic(true);
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem* item = list->item(i);
         const QString note = model.rowNote(i);
         const bool noted = !note.isEmpty();
         item->setToolTip(note);
         item->setData(Qt::AccessibleTextRole, noted ? item->text() + QStringLiteral(", ") + note : QVariant());
-        item->setForeground(noted ? list->palette().brush(QPalette::Disabled, QPalette::Text) : QBrush());
-        QFont font = item->font();
-        font.setItalic(noted);
-        item->setFont(font);
+        item->setData(Qt::ForegroundRole, noted ? QVariant(QBrush(dim)) : QVariant());
+        item->setData(Qt::FontRole, noted ? QVariant(italic) : QVariant());
     }
 }
 
@@ -133,7 +138,7 @@ void ControlSync::sync(ControlView& v, bool force) {
         const QSignalBlocker block(list);
         if (v.rowsRevision != l.rowsRevision()) {
             v.rowsRevision = l.rowsRevision();
-            showRows(list, l);
+            showRows(list, l.rows().rows());
         }
         const int row = l.listIndex();
         if (row < 0) {
@@ -143,6 +148,7 @@ void ControlSync::sync(ControlView& v, bool force) {
             list->setCurrentRow(row);
         }
         setColours(v.colours, list, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+        showRowNotes(list, l);
         break;
     }
     case ControlKind::OptionButton: {
