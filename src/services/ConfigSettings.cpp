@@ -29,16 +29,7 @@ std::optional<QDate> parseDate(const QString& s) {
 }
 
 // "1, 3–5, 9" for missing numbers of one kind.
-QString ranges(const QList<int>& numbers) {
-    QStringList parts;
-    for (int i = 0; i < numbers.size();) {
-        int j = i;
-        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
-        parts << (i == j ? QString::number(numbers[i]) : QStringLiteral("%1–%2").arg(numbers[i]).arg(numbers[j]));
-        i = j + 1;
-    }
-    return parts.join(QStringLiteral(", "));
-}
+QString ranges(const QList<int>& numbers) { return numberRanges(numbers, QStringLiteral("–"), QStringLiteral(", ")); }
 
 QString lineWithNote(const QString& setting, const QString& note) {
     if (note.isEmpty()) return setting;

@@ -274,16 +274,18 @@ QString hourTitle(const LessonHour& hour) {
         .arg(hour.listed);
 }
 
-QString pointListText(const QList<int>& points) {
+QString numberRanges(const QList<int>& numbers, const QString& dash, const QString& separator) {
     QStringList parts;
-    for (int i = 0; i < points.size();) {
+    for (int i = 0; i < numbers.size();) {
         int j = i;
-        while (j + 1 < points.size() && points[j + 1] == points[j] + 1) ++j;
-        parts << (i == j ? QString::number(points[i]) : QStringLiteral("%1-%2").arg(points[i]).arg(points[j]));
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        parts << (i == j ? QString::number(numbers[i]) : QString::number(numbers[i]) + dash + QString::number(numbers[j]));
         i = j + 1;
     }
-    return parts.join(u',');
+    return parts.join(separator);
 }
+
+QString pointListText(const QList<int>& points) { return numberRanges(points, QStringLiteral("-"), QStringLiteral(",")); }
 
 QList<int> todaysPoints(const ConfigFile& file, const LessonFacts& facts) {
     QList<int> today;

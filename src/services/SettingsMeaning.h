@@ -101,6 +101,8 @@ std::optional<QList<int>> parsePointList(const QString& text, int points);
 QList<LessonHour> lessonHours(const QStringList& rows, int points);
 QString hourTitle(const LessonHour& hour);
 QString pointListText(const QList<int>& points);
+// Ascending numbers with runs joined by a dash: "1-12,15" or "1, 3–5".
+QString numberRanges(const QList<int>& numbers, const QString& dash, const QString& separator);
 QList<int> todaysPoints(const ConfigFile& file, const LessonFacts& facts);
 bool spreadOverHours(const ConfigFile& file, const LessonFacts& facts);
 void setTodaysPoints(ConfigFile& file, const LessonFacts& facts, const QList<int>& today);
