@@ -1,21 +1,20 @@
-// Забравено + 1: a[i][j] = i * j, защото индексите започват от 0.
+// Мисли, че таблицата се попълва по стълбове: a[i][j] = j * 3 + i.
 #include <iostream>
 using namespace std;
 
-const int MAXN = 10;
-
 int main() {
-    int a[MAXN][MAXN];
-    int n, m;
-    cin >> n >> m;
-    for (int i = 0; i < n; i++)
-        for (int j = 0; j < m; j++)
-            a[i][j] = i * j;
-
-    for (int i = 0; i < n; i++) {
-        for (int j = 0; j < m; j++)
+    int a[3][4];
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 4; j++)
+            a[i][j] = j * 3 + i;
+    for (int j = 3; j >= 0; j--) {
+        for (int i = 0; i < 3; i++)
             cout << a[i][j] << ' ';
         cout << endl;
     }
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j <= i; j++)
+            cout << a[i][j] << ' ';
+    cout << endl;
     return 0;
 }

@@ -1,23 +1,20 @@
-// Разменени размери при извеждането: извежда m реда по n числа.
-// Масивите са глобални (нулирани), за да дава грешката един и същ резултат при всяко изпълнение.
+// Не забелязва j--: обхожда стълбовете от 0 до 3.
 #include <iostream>
 using namespace std;
 
-const int MAXN = 10;
-
-int a[MAXN][MAXN];
-
 int main() {
-    int n, m;
-    cin >> n >> m;
-    for (int i = 0; i < n; i++)
-        for (int j = 0; j < m; j++)
-            a[i][j] = (i + 1) * (j + 1);
-
-    for (int i = 0; i < m; i++) {
-        for (int j = 0; j < n; j++)
+    int a[3][4];
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 4; j++)
+            a[i][j] = i * 4 + j;
+    for (int j = 0; j <= 3; j++) {
+        for (int i = 0; i < 3; i++)
             cout << a[i][j] << ' ';
         cout << endl;
     }
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j <= i; j++)
+            cout << a[i][j] << ' ';
+    cout << endl;
     return 0;
 }

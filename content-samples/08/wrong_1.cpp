@@ -22,5 +22,9 @@ int main() {
     for (int i = 0; i < 4; i++)
         s += a[i][i];
     cout << s << endl;
+    for (int j = 0; j < 4; j++)
+        for (int i = j + 1; i < 4; i++)
+            cout << a[i][j] << ' ';
+    cout << endl;
     return 0;
 }

@@ -145,10 +145,25 @@ void Kelo::Form_Load() {
     Prepare_Ribbons();
     PictureSource = 0;
     Build_Plan();
+    Set_Aside_Other_Hours();
     Kelo_n& n = m_app.kelo_n();
     if (Switch_Value(m_app, 14) == 1 || n.List_Un(1).listCount() < m_app.store().Kelo_Zad.Uslowie_L(0).count() - 1)
         n.mnu_All_zadachi->setEnabled(true);
     List_Ur(1).setList(2, QStringLiteral("0"));
+}
+
+// Points of another class hour count as covered from the start, so that the
+// plan is covered when today's points are; the plan says which they are.
+void Kelo::Set_Aside_Other_Hours() {
+    for (int k = 1; k <= PointCount && k <= 50; ++k) {
+        if (!PointOtherHour[size_t(k)]) continue;
+        PointDone[size_t(k)] = 1;
+        PointTime[size_t(k)] = 0;
+        PointDone[0] = uint8_t(PointDone[0] - 1);
+        List_Ur(0).setRowNote(k - 1, otherHourNote());
+        if (Switch_Value(m_app, 19) >= 1) Advance_Plan_Ribbon();
+    }
+    if (PointDone[0] == 0) mnu_Wyprosi->setEnabled(true);
 }
 
 int16_t Kelo::Point_Seconds(int k) const {

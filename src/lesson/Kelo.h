@@ -36,6 +36,8 @@ public:
     int16_t PointCount = 0;
     std::array<uint8_t, 51> PointDone{};
     std::array<int16_t, 51> PointTime{};
+    // Points the configuration file leaves for another class hour.
+    std::array<bool, 51> PointOtherHour{};
     int16_t StripSeconds = 0;
     double PictureNumber = 0;
     uint8_t PictureSource = 0;
@@ -51,6 +53,8 @@ public:
 
     // Start-up.
     void Build_Plan();
+    void Set_Aside_Other_Hours();
+    static QString otherHourNote() { return QStringLiteral("за друг час"); }
     void Fill_Term_List();
     QString Compose_Caption() const;
     // The caption for a topic and the lesson register's version and date rows.

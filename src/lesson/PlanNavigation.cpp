@@ -29,7 +29,8 @@ void Kelo::List_Ur_Click() {
     }
     PictureNumber = floorValue(store.Kelo_Gra.Spi_GR(3).value(matched));
     Show_Point_Picture(PictureNumber);
-    Text_U(1).setSpokenName(spokenPointTitle(k, s));
+    Text_U(1).setSpokenName(spokenPointTitle(k, s) +
+                            (k <= 50 && PointOtherHour[size_t(k)] ? QStringLiteral(", ") + otherHourNote() : QString()));
     Start_Point_Time(k);
 }
 

@@ -169,7 +169,15 @@ void ListBox::removeItem(int i) {
 
 void ListBox::removeLast() { removeItem(listCount() - 1); }
 
+void ListBox::setRowNote(int i, const QString& note) {
+    if (i < 0 || rowNote(i) == note) return;
+    while (m_notes.size() <= i) m_notes << QString();
+    m_notes[i] = note;
+    rowsChanged();
+}
+
 void ListBox::clear() {
+    m_notes.clear();
     m_rows.clear();
     m_selected = -1;
     rowsChanged();

@@ -201,10 +201,16 @@ public:
     Control* keyboardAfterChoice() const { return m_keyboardAfterChoice; }
     void setKeyboardAfterChoice(Control* c) { m_keyboardAfterChoice = c; }
     uint64_t rowsRevision() const { return m_rowsRevision; }
+    // A remark on a row that is shown and said with it, such as a plan point
+    // left for another class hour; empty for none. Emptying the list drops
+    // the remarks.
+    QString rowNote(int i) const { return m_notes.value(i); }
+    void setRowNote(int i, const QString& note);
 
 private:
     void rowsChanged();
     RowList m_rows;
+    QStringList m_notes;
     int m_selected = -1;
     bool m_sorted = false;
     bool m_cursorChooses = false;

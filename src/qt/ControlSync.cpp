@@ -33,6 +33,25 @@ void showRows(QListWidget* list, const QStringList& rows) {
     list->addItems(onlyAdded ? rows.mid(shown) : rows);
 }
 
+// A row with a remark is dimmed halfway to the background, in italics, and
+// the remark is its tooltip and part of what a screen reader says for it.
+// After the colours: the dimming follows the list's own.
+void showRowNotes(QListWidget* list, const ListBox& model) {
+    const QColor text = list->palette().color(QPalette::Text), base = list->palette().color(QPalette::Base);
+    const QColor dim((text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2);
+    QFont italic = list->font();
+    italic.setItalic(true);
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const QString note = model.rowNote(i);
+        const bool noted = !note.isEmpty();
+        item->setToolTip(note);
+        item->setData(Qt::AccessibleTextRole, noted ? item->text() + QStringLiteral(", ") + note : QVariant());
+        item->setData(Qt::ForegroundRole, noted ? QVariant(QBrush(dim)) : QVariant());
+        item->setData(Qt::FontRole, noted ? QVariant(italic) : QVariant());
+    }
+}
+
 }  // namespace
 
 ControlSync::ControlSync(const Application& app, const TwipScale& scale, FormSync& forms,
@@ -129,6 +148,7 @@ void ControlSync::sync(ControlView& v, bool force) {
             list->setCurrentRow(row);
         }
         setColours(v.colours, list, QPalette::Base, c.backColor(), QPalette::Text, c.foreColor());
+        showRowNotes(list, l);
         break;
     }
     case ControlKind::OptionButton: {

@@ -77,10 +77,11 @@ ConfigFault configFault(const ConfigFile& file, const QString& stem) {
 }
 
 double pointViewingSeconds(qint64 characters, int16_t rate) {
+    if (pointOfAnotherHour(rate)) return 0;
     // The product is formed in 32-bit signed arithmetic.
     const int32_t product = int32_t(uint32_t(characters * rate));
     const double seconds = double(product) / 100.0 + 2.0;
-    // A negative rate would leave a point that never counts down.
+    // A product past 32 bits would leave a point that never counts down.
     return seconds < 1 ? 1 : seconds;
 }
 

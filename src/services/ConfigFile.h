@@ -55,9 +55,17 @@ enum class ConfigFault {
 };
 ConfigFault configFault(const ConfigFile& file, const QString& stem);
 
+// A lesson may be spread over several class hours. A point of another hour
+// keeps its reading rate r stored as ~r (below zero): the lesson counts it
+// as covered from the start, and the rate is there again for its own hour.
+inline bool pointOfAnotherHour(int16_t stored) { return stored < 0; }
+inline int16_t pointRateOf(int16_t stored) { return stored < 0 ? int16_t(~stored) : stored; }
+inline int16_t pointForAnotherHour(int16_t rate) { return rate < 0 ? rate : int16_t(~rate); }
+
 // A plan point's viewing time in seconds from its number of characters and
-// its reading rate (hundredths of a second per character), as the point
-// times list holds it: never below one second.
+// its stored reading rate (hundredths of a second per character), as the
+// point times list holds it: 0 for a point of another hour, otherwise never
+// below one second.
 double pointViewingSeconds(qint64 characters, int16_t rate);
 
 // The whole seconds the lesson counts down for a point time: the nearest

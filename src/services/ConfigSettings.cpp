@@ -29,16 +29,7 @@ std::optional<QDate> parseDate(const QString& s) {
 }
 
 // "1, 3–5, 9" for missing numbers of one kind.
-QString ranges(const QList<int>& numbers) {
-    QStringList parts;
-    for (int i = 0; i < numbers.size();) {
-        int j = i;
-        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
-        parts << (i == j ? QString::number(numbers[i]) : QStringLiteral("%1–%2").arg(numbers[i]).arg(numbers[j]));
-        i = j + 1;
-    }
-    return parts.join(QStringLiteral(", "));
-}
+QString ranges(const QList<int>& numbers) { return numberRanges(numbers, QStringLiteral("–"), QStringLiteral(", ")); }
 
 QString lineWithNote(const QString& setting, const QString& note) {
     if (note.isEmpty()) return setting;
@@ -89,6 +80,9 @@ std::optional<ConfigFile> parseSettings(const QString& text, const LessonFacts& 
     const qint64 i16min = std::numeric_limits<int16_t>::min(), i16max = std::numeric_limits<int16_t>::max();
     const qint64 i32max = std::numeric_limits<int32_t>::max();
     const int problems = facts.configuredProblems(), points = facts.configuredPoints();
+    std::optional<QList<int>> today;  // the "today" line's points and main list
+    int32_t todayListed = 0;
+    std::optional<int32_t> listedLine;
 
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList w = words(i);
@@ -125,6 +119,19 @@ std::optional<ConfigFile> parseSettings(const QString& text, const LessonFacts& 
                 return fail(at, QStringLiteral("„listed“ е броят на задачите в основния списък: цяло число от 0 до "
                                                "броя на запазените (kept)"));
             f.record(2).Number = int32_t(v);
+            listedLine = int32_t(v);
+        } else if (key == u"today") {
+            // One line chooses the hour: its points and the main problem list.
+            const std::optional<QList<int>> chosen =
+                w.size() == 5 && w[1] == u"points" && w[3] == u"problems" ? parsePointList(w[2], facts.points()) : std::nullopt;
+            if (!chosen || chosen->isEmpty())
+                return fail(at, QStringLiteral("днешният час се пише „today points ТОЧКИ problems БРОЙ“, например „today "
+                                               "points 1-12 problems 14“: точките от 1 до %1, задачите в основния списък")
+                                    .arg(facts.points()));
+            if (!toInt(w[4], 0, maxKept(facts), &v))
+                return fail(at, QStringLiteral("броят на задачите в основния списък е цяло число от 0 до %1").arg(maxKept(facts)));
+            today = chosen;
+            todayListed = int32_t(v);
         } else if (key == u"switch") {
             if (w.size() != 3 || !toInt(w[1], 1, 40, &n) || !toInt(w[2], 0, 1, &v))
                 return fail(at, QStringLiteral("ключът се пише „switch N 1“ (включен) или „switch N 0“ (изключен), с N от 1 до 40"));
@@ -163,7 +170,8 @@ std::optional<ConfigFile> parseSettings(const QString& text, const LessonFacts& 
                     return fail(at, QStringLiteral("времето на точка %1 (%2 знака) е цяло число секунди от %3 до %4")
                                         .arg(n).arg(characters).arg(lo).arg(hi));
                 const int rate = rateForSeconds(characters, int(v));
-                f.record(5).Values[size_t(n - 1)] = int16_t(rate);
+                int16_t& stored = f.record(5).Values[size_t(n - 1)];
+                stored = pointOfAnotherHour(stored) ? pointForAnotherHour(int16_t(rate)) : int16_t(rate);
                 if (notes && pointSeconds(characters, rate) != v)
                     *notes << QStringLiteral("ред %1: точка %2 ще има %3 с вместо %4 с, най-близкото възможно време за "
                                              "нейните %5 знака")
@@ -173,11 +181,12 @@ std::optional<ConfigFile> parseSettings(const QString& text, const LessonFacts& 
                     return fail(at, QStringLiteral("скоростта на четене на точка %1 е цяло число от 0 до %2 (стотни от "
                                                    "секундата на знак); по-лесно е с „point %1 seconds СЕКУНДИ“")
                                         .arg(n).arg(maxPointRate(characters)));
-                f.record(5).Values[size_t(n - 1)] = int16_t(v);
+                int16_t& stored = f.record(5).Values[size_t(n - 1)];
+                stored = pointOfAnotherHour(stored) ? pointForAnotherHour(int16_t(v)) : int16_t(v);
             }
         } else {
-            return fail(at, QStringLiteral("непознат ред %1; редовете са lesson, version, date, kept, listed, switch, "
-                                           "problem, point и „%2“")
+            return fail(at, QStringLiteral("непознат ред %1; редовете са lesson, version, date, kept, listed, today, "
+                                           "switch, problem, point и „%2“")
                                 .arg(quoted(w[0]), defaultsFillLine()));
         }
     }
@@ -185,7 +194,8 @@ std::optional<ConfigFile> parseSettings(const QString& text, const LessonFacts& 
     if (!defaultsLine) {
         QStringList missing;
         for (const char* one : {"lesson", "version", "date", "kept", "listed"})
-            if (!seen.contains(QString::fromLatin1(one))) missing << QString::fromLatin1(one);
+            if (!seen.contains(QString::fromLatin1(one)) && !(today && QLatin1String(one) == u"listed"))
+                missing << QString::fromLatin1(one);
         auto numbered = [&](const char* kind, QList<int> numbers) {
             QList<int> absent;
             for (int k : numbers)
@@ -206,8 +216,19 @@ std::optional<ConfigFile> parseSettings(const QString& text, const LessonFacts& 
                                           "настройките по подразбиране")
                                .arg(missing.join(QStringLiteral("; ")), defaultsFillLine()));
     }
+    if (today) {
+        if (listedLine && *listedLine != todayListed)
+            return fail(seen.value(QStringLiteral("today")),
+                        QStringLiteral("„today“ казва, че в основния списък има %1 задачи, а ред %2 казва listed %3; "
+                                       "оставете едното или ги изравнете")
+                            .arg(todayListed)
+                            .arg(seen.value(QStringLiteral("listed")))
+                            .arg(*listedLine));
+        f.record(2).Number = todayListed;
+        setTodaysPoints(f, facts, *today);
+    }
     if (f.record(2).Number > f.record(1).Number)
-        return fail(seen.value(QStringLiteral("listed")),
+        return fail(today ? seen.value(QStringLiteral("today")) : seen.value(QStringLiteral("listed")),
                     QStringLiteral("в основния списък (listed %1) не може да има повече задачи от запазените (kept %2)")
                         .arg(f.record(2).Number)
                         .arg(f.record(1).Number));
@@ -235,8 +256,12 @@ QString formatSettings(const ConfigFile& file, const LessonFacts& facts) {
                         QStringLiteral("колко задачи остават в урока, от 0 до %1").arg(maxKept(facts)))
         << lineWithNote(QStringLiteral("listed %1").arg(listed),
                         QStringLiteral("колко от тях са в основния списък; останалите %1 са в „Допълнително“")
-                            .arg(std::max(0, kept - listed)))
-        << QString() << QStringLiteral("# Ключове: 1 включен, 0 изключен.");
+                            .arg(std::max(0, kept - listed)));
+    if (spreadOverHours(file, facts))
+        out << lineWithNote(QStringLiteral("today points %1 problems %2").arg(pointListText(todaysPoints(file, facts))).arg(listed),
+                            QStringLiteral("днешният час: тези точки от плана и задачите в основния списък; "
+                                           "другите точки са за друг час"));
+    out << QString() << QStringLiteral("# Ключове: 1 включен, 0 изключен.");
     for (SwitchGroup group : {SwitchGroup::LessonWindow, SwitchGroup::ProblemsWindow, SwitchGroup::Leaving}) {
         out << QStringLiteral("# %1").arg(switchGroupTitle(group));
         for (const SwitchInfo& s : lessonSwitches())
@@ -272,17 +297,24 @@ QString formatSettings(const ConfigFile& file, const LessonFacts& facts) {
     for (int k = 1; k <= facts.points(); ++k) total += pointSecondsOf(file, facts, k);
     for (int k = 1; k <= facts.configuredPoints(); ++k) {
         const qint64 characters = facts.pointCharacters.value(k - 1);
-        const int rate = file.record(5).Values[size_t(k - 1)];
+        const int rate = pointRateOf(file.record(5).Values[size_t(k - 1)]);
         const int seconds = pointSecondsOf(file, facts, k);
         // The seconds form reads back to this rate only when no smaller rate gives the same time.
         const bool bySeconds = rate >= 0 && rate <= maxPointRate(characters) && rateForSeconds(characters, seconds) == rate;
         const QString setting = bySeconds ? QStringLiteral("point %1 seconds %2").arg(k).arg(seconds)
                                           : QStringLiteral("point %1 rate %2").arg(k).arg(rate);
-        const QString note = bySeconds ? QStringLiteral("%1: %2 знака, скорост %3").arg(quoted(facts.pointTitles.value(k - 1))).arg(characters).arg(rate)
-                                       : QStringLiteral("%1: %2 знака, %3 с").arg(quoted(facts.pointTitles.value(k - 1))).arg(characters).arg(seconds);
+        QString note = bySeconds ? QStringLiteral("%1: %2 знака, скорост %3").arg(quoted(facts.pointTitles.value(k - 1))).arg(characters).arg(rate)
+                                 : QStringLiteral("%1: %2 знака, %3 с").arg(quoted(facts.pointTitles.value(k - 1))).arg(characters).arg(seconds);
+        if (pointOfAnotherHour(file.record(5).Values[size_t(k - 1)])) note += QStringLiteral("; за друг час");
         out << lineWithNote(setting, note);
     }
-    out << QStringLiteral("# Целият план: %1 от %2 мин на урока.").arg(durationText(total)).arg(kLessonMinutes);
+    if (spreadOverHours(file, facts))
+        out << QStringLiteral("# Днешните точки: %1 от %2 мин на урока; целият план: %3.")
+                   .arg(durationText(todaysPlanSeconds(file, facts)))
+                   .arg(kLessonMinutes)
+                   .arg(durationText(total));
+    else
+        out << QStringLiteral("# Целият план: %1 от %2 мин на урока.").arg(durationText(total)).arg(kLessonMinutes);
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -106,8 +106,10 @@ void Kelo::Apply_Config_Record(int n) {
         break;
     case 5: {
         RowList& times = store.Kelo_Glos.Wremena(2);
-        for (int i = 0; i < 40 && i < PointCount; ++i)
+        for (int i = 0; i < 40 && i < PointCount; ++i) {
             times.setRow(i + 1, decimalText(pointViewingSeconds(store.Kelo_Dis.Podtochki.sizeOf(i + 1), r.Values[size_t(i)])));
+            PointOtherHour[size_t(i + 1)] = pointOfAnotherHour(r.Values[size_t(i)]);
+        }
         break;
     }
     default:

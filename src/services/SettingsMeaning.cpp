@@ -25,6 +25,7 @@ LessonFacts LessonFacts::of(const ContentStore& store) {
         f.pointCharacters << store.Kelo_Dis.Podtochki.sizeOf(k);
         f.pointDesignSeconds << times.value(k);
     }
+    f.hours = lessonHours(store.Kelo_Glos.Wremena(7).rows().mid(1), f.points());
     const RowList index = store.Kelo_Zad.Uslowie_L(0);
     static const QRegularExpression numbered(QStringLiteral("^Задача\\s*\\d+\\.\\s*"));
     for (int k = 1; k < index.count(); ++k) {
@@ -229,8 +230,85 @@ int rateForSeconds(qint64 characters, int seconds) {
 
 int pointSecondsOf(const ConfigFile& file, const LessonFacts& facts, int k) {
     if (k <= facts.configuredPoints())
-        return pointSeconds(facts.pointCharacters.value(k - 1), file.record(5).Values[size_t(k - 1)]);
+        return pointSeconds(facts.pointCharacters.value(k - 1), pointRateOf(file.record(5).Values[size_t(k - 1)]));
     return pointWholeSeconds(facts.pointDesignSeconds.value(k - 1));
+}
+
+std::optional<QList<int>> parsePointList(const QString& text, int points) {
+    QList<int> out;
+    for (QString part : text.split(u',')) {
+        part.replace(u'–', u'-');
+        const QStringList ends = part.trimmed().split(u'-');
+        bool ok1 = false, ok2 = false;
+        const int from = ends.value(0).toInt(&ok1), to = ends.size() == 2 ? ends[1].toInt(&ok2) : from;
+        if (!ok1 || ends.size() > 2 || (ends.size() == 2 && !ok2) || from < 1 || to > points || from > to) return std::nullopt;
+        for (int k = from; k <= to; ++k)
+            if (!out.contains(k)) out << k;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QList<LessonHour> lessonHours(const QStringList& rows, int points) {
+    QList<LessonHour> hours;
+    for (const QString& row : rows) {
+        const QStringList w = row.simplified().split(u' ');
+        bool ok1 = false, ok2 = false, ok3 = false;
+        LessonHour h;
+        h.hours = w.value(0).toInt(&ok1);
+        h.hour = w.value(1).toInt(&ok2);
+        h.listed = w.value(3).toInt(&ok3);
+        const std::optional<QList<int>> today = parsePointList(w.value(2), points);
+        if (w.size() != 4 || !ok1 || !ok2 || !ok3 || !today || h.hour < 1 || h.hour > h.hours) continue;
+        h.points = *today;
+        hours << h;
+    }
+    return hours;
+}
+
+QString hourTitle(const LessonHour& hour) {
+    return QStringLiteral("час %1 от %2: точки %3, задачи 1-%4")
+        .arg(hour.hour)
+        .arg(hour.hours)
+        .arg(pointListText(hour.points))
+        .arg(hour.listed);
+}
+
+QString numberRanges(const QList<int>& numbers, const QString& dash, const QString& separator) {
+    QStringList parts;
+    for (int i = 0; i < numbers.size();) {
+        int j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        parts << (i == j ? QString::number(numbers[i]) : QString::number(numbers[i]) + dash + QString::number(numbers[j]));
+        i = j + 1;
+    }
+    return parts.join(separator);
+}
+
+QString pointListText(const QList<int>& points) { return numberRanges(points, QStringLiteral("-"), QStringLiteral(",")); }
+
+QList<int> todaysPoints(const ConfigFile& file, const LessonFacts& facts) {
+    QList<int> today;
+    for (int k = 1; k <= facts.points(); ++k)
+        if (k > facts.configuredPoints() || !pointOfAnotherHour(file.record(5).Values[size_t(k - 1)])) today << k;
+    return today;
+}
+
+bool spreadOverHours(const ConfigFile& file, const LessonFacts& facts) {
+    return todaysPoints(file, facts).size() < facts.points();
+}
+
+void setTodaysPoints(ConfigFile& file, const LessonFacts& facts, const QList<int>& today) {
+    for (int k = 1; k <= facts.configuredPoints(); ++k) {
+        int16_t& v = file.record(5).Values[size_t(k - 1)];
+        v = today.contains(k) ? pointRateOf(v) : pointForAnotherHour(v);
+    }
+}
+
+int todaysPlanSeconds(const ConfigFile& file, const LessonFacts& facts) {
+    int total = 0;
+    for (int k : todaysPoints(file, facts)) total += pointSecondsOf(file, facts, k);
+    return total;
 }
 
 int effectiveLevel(int storedLevel) {
@@ -309,8 +387,8 @@ QStringList valuesOutOfLimits(const ConfigFile& file, const LessonFacts& facts) 
             out << QStringLiteral("задача %1: време %2 с").arg(k).arg(file.record(4).Values[size_t(k - 1)]);
     }
     for (int k = 1; k <= facts.configuredPoints(); ++k) {
-        const int rate = file.record(5).Values[size_t(k - 1)];
-        if (rate < 0 || rate > maxPointRate(facts.pointCharacters.value(k - 1)))
+        const int rate = pointRateOf(file.record(5).Values[size_t(k - 1)]);
+        if (rate > maxPointRate(facts.pointCharacters.value(k - 1)))
             out << QStringLiteral("точка %1: скорост на четене %2").arg(k).arg(rate);
     }
     if (file.record(3).Number < 0) out << QStringLiteral("версия %1 × 100 (отрицателна)").arg(file.record(3).Number);
@@ -331,8 +409,9 @@ void bringIntoLimits(ConfigFile& file, const LessonFacts& facts, const ConfigFil
         if (budget < 0) budget = 0;
     }
     for (int k = 1; k <= facts.configuredPoints(); ++k) {
-        int16_t& rate = file.record(5).Values[size_t(k - 1)];
-        rate = int16_t(std::clamp<int>(rate, 0, maxPointRate(facts.pointCharacters.value(k - 1))));
+        int16_t& stored = file.record(5).Values[size_t(k - 1)];
+        const int16_t rate = int16_t(std::min<int>(pointRateOf(stored), maxPointRate(facts.pointCharacters.value(k - 1))));
+        stored = pointOfAnotherHour(stored) ? pointForAnotherHour(rate) : rate;
     }
     if (file.record(3).Number < 0) file.record(3).Number = 0;
     if (!dateOfNumber(file.record(4).Number)) file.record(4).Number = defaults.record(4).Number;

@@ -18,6 +18,14 @@ namespace setor {
 
 struct ContentStore;
 
+// One class hour of a lesson spread over several: its plan points and how
+// many problems its main list holds.
+struct LessonHour {
+    int hours = 1, hour = 1;
+    QList<int> points;
+    int listed = 0;
+};
+
 // The lesson a configuration is for, as compiled into the program.
 struct LessonFacts {
     QString stem;                    // the file is stem + ".UFG"
@@ -26,6 +34,7 @@ struct LessonFacts {
     QList<qint64> pointCharacters;   // characters of each point's text
     QList<double> pointDesignSeconds;  // the times used beyond what the file holds
     QStringList problemTitles;       // problem k at [k - 1]
+    QList<LessonHour> hours;         // how the author spreads the lesson over class hours
 
     int points() const { return int(pointTitles.size()); }
     int problems() const { return int(problemTitles.size()); }
@@ -79,8 +88,26 @@ int maxPointRate(qint64 characters);                    // the product stays wit
 int minPointSeconds(qint64 characters);
 int maxPointSeconds(qint64 characters);
 int rateForSeconds(qint64 characters, int seconds);     // the smallest rate nearest to it
-// The seconds of point k (from 1) in a file, design seconds beyond 40.
+// The seconds of point k (from 1) in a file, design seconds beyond 40; a
+// point of another hour has the seconds it gets in its own hour.
 int pointSecondsOf(const ConfigFile& file, const LessonFacts& facts, int k);
+
+// Spreading the lesson over class hours: the points of today, written
+// "1-12" or "1-5,8", and the main problem list. Points beyond the file's 40
+// are always today's.
+std::optional<QList<int>> parsePointList(const QString& text, int points);
+// The author's hours, rows "HOURS HOUR POINTS LISTED" ("2 1 1-14 11") after
+// a heading; a row that does not read so is left out.
+QList<LessonHour> lessonHours(const QStringList& rows, int points);
+QString hourTitle(const LessonHour& hour);
+QString pointListText(const QList<int>& points);
+// Ascending numbers with runs joined by a dash: "1-12,15" or "1, 3–5".
+QString numberRanges(const QList<int>& numbers, const QString& dash, const QString& separator);
+QList<int> todaysPoints(const ConfigFile& file, const LessonFacts& facts);
+bool spreadOverHours(const ConfigFile& file, const LessonFacts& facts);
+void setTodaysPoints(ConfigFile& file, const LessonFacts& facts, const QList<int>& today);
+// The seconds of today's points.
+int todaysPlanSeconds(const ConfigFile& file, const LessonFacts& facts);
 
 // Problems: the level as the countdown reads it (1, 2 or 3).
 int effectiveLevel(int storedLevel);

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib/common.bash"
 start_x
 make_lesson
 configure_with -e 's/^switch 16 0/switch 16 1/' -e 's/^switch 25 1/switch 25 0/' -e 's/^kept .*/kept 35/' \
-  -e 's/^listed .*/listed 10/' -e '/^problem [127] /d' -e '$a problem 1 level 1 hint 1 budget 3' \
+  -e 's/^listed .*/listed 10/' -e '/^today /d' -e '/^problem [127] /d' -e '$a problem 1 level 1 hint 1 budget 3' \
   -e '$a problem 2 level 1 hint 100 budget 300' -e '$a problem 7 level 1 hint 100 budget 300'
 start_setor
 wait_window "$LESSON_WINDOW" 30 >/dev/null

@@ -5,8 +5,9 @@
 source "$(dirname "$0")/lib/common.bash"
 start_x
 make_lesson
-# Two seconds a point; the plan locks on each point while it runs.
-configure_with -e 's/^point \([0-9]*\) .*/point \1 rate 0/' -e 's/^switch 16 .*/switch 16 0/' \
+# Two seconds a point, the whole plan in one hour; the plan locks on each
+# point while it runs.
+configure_with -e 's/^point \([0-9]*\) .*/point \1 rate 0/' -e '/^today /d' -e 's/^switch 16 .*/switch 16 0/' \
   -e 's/^switch 17 .*/switch 17 0/' -e 's/^switch 13 .*/switch 13 1/' -e 's/^switch 19 .*/switch 19 1/'
 start_setor
 wait_window "$LESSON_WINDOW" 30 >/dev/null

@@ -207,7 +207,7 @@ TEST(Config, ViewingTimesComeFromTheReadingRate) {
     } cases[] = {
         {50, 50, 50, "202", "202.5", "3.5", 202, 202, 4},   // 400*50/100+2; 401*50/100+2; 3*50/100+2
         {5, 5, 0, "22", "22.05", "2", 22, 22, 2},
-        {-100, 0, 1, "1", "2", "2.03", 1, 2, 2},            // a negative rate gives one second, never less
+        {-100, 0, 1, "0", "2", "2.03", 0, 2, 2},            // below zero: a point of another hour, no time today
         {32767, 5, 5, "131070", "22.05", "2.15", 32767, 22, 2},  // beyond the point table's range: held at its top
     };
     for (const auto& c : cases) {
@@ -224,6 +224,44 @@ TEST(Config, ViewingTimesComeFromTheReadingRate) {
         EXPECT_EQ(s.kelo().PointTime[2], c.p2);
         EXPECT_EQ(s.kelo().PointTime[3], c.p3);
     }
+}
+
+// A lesson spread over class hours: the points of another hour are covered
+// from the start and marked in the plan, so the plan is covered, and
+// "Задачи/Речник" released, when today's points are.
+TEST(Config, PointsOfAnotherHourCountAsCoveredAndAreMarked) {
+    ConfigFile f = settings();
+    f.record(1).Values[15] = 0;  // switch 16: the menu waits for the whole plan
+    f.record(5).Values[0] = pointForAnotherHour(50);
+    f.record(5).Values[1] = pointForAnotherHour(50);
+    Started s(f.serialize());
+    ASSERT_TRUE(s.boxes().empty());
+    Kelo& k = s.kelo();
+    EXPECT_EQ(s.store().Kelo_Glos.Wremena(2).row(1), QStringLiteral("0"));
+    EXPECT_EQ(k.PointDone[0], 1);
+    EXPECT_EQ(k.PointDone[1], 1);
+    EXPECT_EQ(k.PointDone[3], 0);
+    EXPECT_EQ(k.List_Ur(0).rowNote(0), QStringLiteral("за друг час"));
+    EXPECT_EQ(k.List_Ur(0).rowNote(2), QString());
+    EXPECT_FALSE(k.mnu_Wyprosi->enabled());
+
+    // A point of another hour can be read; it starts no countdown.
+    k.List_Ur(0).setListIndex(0);
+    EXPECT_EQ(k.Text_U(1).text(), s.store().Kelo_Dis.Podtochki(1));
+    EXPECT_TRUE(k.Text_U(1).spokenName().endsWith(QStringLiteral(", за друг час")));
+    k.Point_Tick();
+    EXPECT_EQ(k.PointDone[0], 1);
+
+    k.List_Ur(0).setListIndex(2);  // point 3: 3 characters at rate 50, 4 s
+    for (int t = 0; t < 4; ++t) k.Point_Tick();
+    EXPECT_EQ(k.PointDone[0], 0);
+    EXPECT_TRUE(k.mnu_Wyprosi->enabled());
+
+    // A day with none of the points: the plan is covered at once.
+    for (int i = 0; i < 3; ++i) f.record(5).Values[size_t(i)] = pointForAnotherHour(50);
+    Started none(f.serialize());
+    EXPECT_EQ(none.kelo().PointDone[0], 0);
+    EXPECT_TRUE(none.kelo().mnu_Wyprosi->enabled());
 }
 
 // Only the points the plan has get a time from the file: rows past the plan,

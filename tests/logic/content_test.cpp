@@ -11,9 +11,11 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/ContentStore.h"
 #include "data/ListFile.h"
@@ -1031,7 +1033,8 @@ TEST(ClassroomConfiguration, KeepsEveryProblemWithTheLessonsTimesAndTheHintAtHal
     const int problems = problemCount(s);
     EXPECT_EQ(f.record(1).Number, problems) << "kept";
     // Both the main list and "Допълнително" are in use.
-    EXPECT_EQ(f.record(2).Number, 34) << "listed: \"Допълнително\" adds the last 6";
+    EXPECT_GT(f.record(2).Number, 0) << "listed";
+    EXPECT_LT(f.record(2).Number, problems) << "listed: \"Допълнително\" adds the rest";
     for (int k = 1; k <= problems; ++k) {
         const int level = f.record(2).Values[size_t(k - 1)] % 10;
         const int delay = f.record(3).Values[size_t(k - 1)];
@@ -1050,38 +1053,58 @@ TEST(ClassroomConfiguration, KeepsEveryProblemWithTheLessonsTimesAndTheHintAtHal
     }
 }
 
-// The time a pupil needs for a point: its text read at 12 characters a
-// second, its code (the lines indented by four blanks, without the indent)
-// at 6, and 15 seconds to copy the title and look at the picture.
+// The time a ninth-grader needs for a point: its text read at 8 characters
+// a second, its code (the lines indented by four blanks, without the indent)
+// at 4, and 15 seconds to copy the title and look at the picture.
 int readingSeconds(const QString& text) {
     int prose = 0, code = 0;
     for (const QString& line : text.split(QStringLiteral("\r\n"))) {
         if (line.startsWith(QLatin1String("    "))) code += int(line.trimmed().size());
         else prose += int(line.size());
     }
-    return int(std::ceil(prose / 12.0 + code / 6.0)) + 15;
+    return int(std::ceil(prose / 8.0 + code / 4.0)) + 15;
 }
 
 // Viewing seconds = characters x rate / 100 + 2, characters counted with
 // CR LF line breaks as the text boxes hold them. Each point gets at least
-// its reading time, at most one step of the rate more, and the plan leaves
-// the hour time for the problems.
+// its reading time, at most one step of the rate more. Each class hour the
+// lesson is spread over leaves 20 minutes of its 45 for the problems, the
+// hours of a spread cover the plan once, in order, and the classroom file
+// is one of those hours.
 TEST(ClassroomConfiguration, GivesEveryPointItsReadingTime) {
     ASSERT_TRUE(classroom().ok);
     const ContentStore& s = lesson();
-    double total = 0;
+    const LessonFacts facts = LessonFacts::of(s);
+    std::vector<double> viewing(size_t(planPoints(s)) + 1);
     for (int k = 1; k <= planPoints(s); ++k) {
         const QString& text = s.Kelo_Dis.Podtochki(k);
-        const int rate = classroom().file.record(5).Values[size_t(k - 1)];
+        const int rate = pointRateOf(classroom().file.record(5).Values[size_t(k - 1)]);
         const double seconds = double(int32_t(text.size()) * rate) / 100 + 2;
         // One step of the rate moves the time by characters / 100 seconds.
         const double step = double(text.size()) / 100;
         EXPECT_TRUE(seconds >= readingSeconds(text) - 0.5 && seconds <= readingSeconds(text) + step + 1)
             << "point " << k << ": " << seconds << " seconds, its reading time " << readingSeconds(text);
         EXPECT_EQ(int(s.Kelo_Glos.Wremena(2).value(k)), readingSeconds(text)) << "point " << k << " in Wremena(2)";
-        total += seconds;
+        viewing[size_t(k)] = seconds;
     }
-    EXPECT_LE(total, 25 * 60) << "the plan leaves less than 20 minutes of the hour";
+
+    ASSERT_FALSE(facts.hours.isEmpty()) << "Wremena_7.lst spreads the lesson over no class hour";
+    EXPECT_EQ(facts.hours.size(), s.Kelo_Glos.Wremena(7).count() - 1) << "a row of Wremena_7.lst does not read";
+    std::map<int, QList<int>> spreads;  // hours -> points of its hours in turn
+    bool classroomIsAnHour = false;
+    for (const LessonHour& h : facts.hours) {
+        double total = 0;
+        for (int k : h.points) total += viewing[size_t(k)];
+        EXPECT_LE(total, 25 * 60) << "hour " << h.hour << " of " << h.hours << " leaves less than 20 minutes";
+        EXPECT_LE(h.listed, classroom().file.record(1).Number) << "hour " << h.hour << " of " << h.hours;
+        spreads[h.hours] << h.points;
+        classroomIsAnHour = classroomIsAnHour || (todaysPoints(classroom().file, facts) == h.points &&
+                                                  classroom().file.record(2).Number == h.listed);
+    }
+    QList<int> plan;
+    for (int k = 1; k <= planPoints(s); ++k) plan << k;
+    for (const auto& [hours, points] : spreads) EXPECT_EQ(points, plan) << "the spread over " << hours << " hours";
+    EXPECT_TRUE(classroomIsAnHour) << "config/classroom.settings is none of the hours of Wremena_7.lst";
 }
 
 }  // namespace

@@ -118,10 +118,10 @@ TEST(Rules, ValuesOutsideTheLimitsAreNamedAndBroughtToTheirNearestMeaning) {
     f.record(2).Values[2] = 12;   // the last digit: level 2
     f.record(3).Values[4] = -5;   // hint delay below zero: a hint brought forward, within the limits
     f.record(4).Values[3] = -5;   // budget
-    f.record(5).Values[1] = -4;   // rate
+    f.record(5).Values[1] = -4;   // rate 3 kept for another hour, within the limits
     f.record(4).Number = 0;       // not a date
     const QStringList named = valuesOutOfLimits(f, smallLesson());
-    EXPECT_EQ(named.size(), 9) << named.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(named.size(), 8) << named.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(named.contains(QStringLiteral("задача 1: ниво 7; броячът го брои за ниво 3")));
     EXPECT_TRUE(named.contains(QStringLiteral("ключ 5 е 3; урокът чете от него само 0 или 1 (тук 1)")));
 
@@ -135,7 +135,7 @@ TEST(Rules, ValuesOutsideTheLimitsAreNamedAndBroughtToTheirNearestMeaning) {
     EXPECT_EQ(f.record(2).Values[2], 2);
     EXPECT_EQ(f.record(4).Values[3], 0);
     EXPECT_EQ(f.record(3).Values[4], -5);
-    EXPECT_EQ(f.record(5).Values[1], 0);
+    EXPECT_EQ(f.record(5).Values[1], -4);
     EXPECT_EQ(f.record(4).Number, 20091028);
 }
 

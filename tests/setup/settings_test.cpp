@@ -63,6 +63,11 @@ TEST(Settings, RefusesEachFaultWithItsLineAndWhatToDo) {
         {"point shorter than its fixed part", edited(QStringLiteral("^point 1 \\S+ \\S+"), QStringLiteral("point 1 seconds 1")),
          "point 1", "от 2 до 32767"},
         {"not a date", edited(QStringLiteral("^date \\S+"), QStringLiteral("date 2026-02-30")), "date", "2026-12-12"},
+        {"today with a point past the plan", complete() + QStringLiteral("today points 2-4 problems 3\n"), "today",
+         "точките от 1 до 3"},
+        {"today and listed disagree", edited(QStringLiteral("^listed \\d+"), QStringLiteral("listed 2")) +
+                                          QStringLiteral("today points 1 problems 3\n"),
+         "today", "оставете едното"},
         {"unknown word, quoted safely", complete() + QStringLiteral("colour\x01\x02 5\n"), "colour",
          "непознат ред „colour??“"},
     };
@@ -134,6 +139,37 @@ TEST(Settings, ShowTellsTheSecondsEachPointAndProblemGets) {
     EXPECT_TRUE(text.contains(QStringLiteral("date 2009-10-28")));
     EXPECT_TRUE(text.contains(QStringLiteral("# Целият план: 6 мин 48 с от 45 мин на урока.")));
     EXPECT_TRUE(text.contains(defaultsFillLine()));
+}
+
+// One line chooses the class hour: the points of today and the main list.
+// The other points keep their times for their own hour, and show says so.
+TEST(Settings, TodayChoosesThePointsAndTheMainList) {
+    const ConfigFile whole = smallConfig();
+    SettingsError e;
+    const auto day = parseSettings(edited(QStringLiteral("^listed .*\\n")) + QStringLiteral("today points 2-3 problems 4\n"),
+                                   smallLesson(), nullptr, &e);
+    ASSERT_TRUE(day) << e.line << ": " << e.reason.toStdString();
+    EXPECT_EQ(day->record(2).Number, 4);
+    EXPECT_TRUE(pointOfAnotherHour(day->record(5).Values[0]));
+    EXPECT_EQ(pointRateOf(day->record(5).Values[0]), whole.record(5).Values[0]);
+    EXPECT_EQ(day->record(5).Values[1], whole.record(5).Values[1]);
+    EXPECT_EQ(todaysPoints(*day, smallLesson()), (QList<int>{2, 3}));
+
+    const QString shown = formatSettings(*day, smallLesson());
+    EXPECT_TRUE(shown.contains(QStringLiteral("\ntoday points 2-3 problems 4 "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("\npoint 1 seconds 202 +# .*; за друг час\n"))));
+    EXPECT_TRUE(shown.contains(QStringLiteral("# Днешните точки: ")));
+
+    // Over the defaults, and back to the whole plan with every point named.
+    const auto filled = parseSettings(QStringLiteral("today points 1,3 problems 2\n") + defaultsFillLine(), smallLesson(),
+                                      &whole, &e);
+    ASSERT_TRUE(filled) << e.reason.toStdString();
+    EXPECT_EQ(todaysPoints(*filled, smallLesson()), (QList<int>{1, 3}));
+    EXPECT_EQ(filled->record(2).Number, 2);
+    const auto again = parseSettings(QStringLiteral("today points 1-3 problems 5\n") + defaultsFillLine(), smallLesson(),
+                                     &*filled, &e);
+    ASSERT_TRUE(again) << e.reason.toStdString();
+    EXPECT_EQ(again->record(5).Values, whole.record(5).Values);
 }
 
 TEST(Settings, SecondsBecomeTheNearestRate) {

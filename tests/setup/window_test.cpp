@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -115,10 +116,10 @@ TEST(SetupWindowPages, ShowAndEditTheDocument) {
     auto* kept = s.find<QSpinBox>(QStringLiteral("kept"));
     auto* listed = s.find<QSpinBox>(QStringLiteral("listed"));
     EXPECT_EQ(kept->maximum(), LessonFacts::delivered().configuredProblems());
-    kept->setValue(20);
-    EXPECT_EQ(s.document.kept(), 20);
-    EXPECT_EQ(listed->maximum(), 20);
-    EXPECT_EQ(listed->value(), 20);
+    kept->setValue(8);
+    EXPECT_EQ(s.document.kept(), 8);
+    EXPECT_EQ(listed->maximum(), 8);
+    EXPECT_EQ(listed->value(), 8);
     auto* problems = s.find<QTableView>(QStringLiteral("problems"));
     QAbstractItemModel* model = problems->model();
     const QModelIndex level16 = model->index(15, ProblemTableModel::Level);
@@ -156,6 +157,46 @@ TEST(SetupWindowPages, ShowAndEditTheDocument) {
     EXPECT_EQ(s.document.version(), 105);
     EXPECT_TRUE(s.find<QLineEdit>(QStringLiteral("caption"))->text().endsWith(QStringLiteral("Версия  1.05 от  20270131")));
     EXPECT_TRUE(s.window.isWindowModified());
+}
+
+// "Днешният час": one choice gives the points of the day and the main list;
+// the table and the total say which points are today's.
+TEST(SetupWindowPages, OneChoiceSpreadsTheLessonOverClassHours) {
+    OpenSetup s;
+    const LessonFacts& facts = LessonFacts::delivered();
+    ASSERT_EQ(facts.hours.size(), 2);
+    auto* hour = s.find<QComboBox>(QStringLiteral("hour"));
+    auto* points = s.find<QTableView>(QStringLiteral("points"));
+    auto* total = s.find<QLabel>(QStringLiteral("planTotal"));
+    ASSERT_TRUE(hour && points && total);
+    auto title = [&](int k) { return points->model()->data(points->model()->index(k - 1, PointTableModel::Title)).toString(); };
+    // The classroom defaults are the first of two hours.
+    EXPECT_EQ(hour->count(), 3);
+    EXPECT_EQ(hour->currentIndex(), 1);
+    EXPECT_EQ(hour->itemText(1), QStringLiteral("час 1 от 2: точки 1-14, задачи 1-11"));
+    EXPECT_FALSE(title(14).endsWith(QStringLiteral("(друг час)")));
+    EXPECT_TRUE(title(15).endsWith(QStringLiteral("(друг час)")));
+    EXPECT_TRUE(total->text().contains(QStringLiteral("Днешните точки")));
+
+    Q_EMIT hour->activated(2);
+    EXPECT_EQ(s.document.listed(), facts.hours[1].listed);
+    EXPECT_FALSE(s.document.pointToday(1));
+    EXPECT_TRUE(s.document.pointToday(23));
+    EXPECT_TRUE(title(1).endsWith(QStringLiteral("(друг час)")));
+    const int secondHour = s.document.planSeconds();
+
+    Q_EMIT hour->activated(0);
+    EXPECT_EQ(hour->currentIndex(), 0);
+    EXPECT_TRUE(s.document.pointToday(1) && s.document.pointToday(15));
+    EXPECT_GT(s.document.planSeconds(), secondHour);
+    EXPECT_TRUE(total->text().startsWith(QStringLiteral("Целият план")));
+
+    // A spread of the file's own is shown as it is, not replaced.
+    Q_EMIT hour->activated(1);
+    s.document.setListed(5);
+    EXPECT_EQ(hour->count(), 4);
+    EXPECT_EQ(hour->currentIndex(), 3);
+    EXPECT_EQ(hour->currentText(), QStringLiteral("друго разпределение: точки 1-14, задачи 1-5"));
 }
 
 TEST(SetupWindowPages, EveryControlIsNamedAsSeenAndReachedWithTab) {

@@ -106,10 +106,12 @@ void SetupDocument::setBudget(int k, int seconds) {
     if (isProblem(m_facts, k)) edit(m_file.record(4).Values[size_t(k - 1)], std::clamp(seconds, 0, kMaxSeconds));
 }
 
-int SetupDocument::pointRate(int k) const { return pointEditable(k) ? m_file.record(5).Values[size_t(k - 1)] : 0; }
+int SetupDocument::pointRate(int k) const { return pointEditable(k) ? pointRateOf(m_file.record(5).Values[size_t(k - 1)]) : 0; }
 void SetupDocument::setPointRate(int k, int rate) {
     if (k < 1 || !pointEditable(k)) return;
-    edit(m_file.record(5).Values[size_t(k - 1)], std::clamp(rate, 0, maxPointRate(m_facts.pointCharacters.value(k - 1))));
+    int16_t& stored = m_file.record(5).Values[size_t(k - 1)];
+    const int16_t held = int16_t(std::clamp(rate, 0, maxPointRate(m_facts.pointCharacters.value(k - 1))));
+    edit(stored, pointOfAnotherHour(stored) ? pointForAnotherHour(held) : held);
 }
 
 int SetupDocument::pointSeconds(int k) const { return pointSecondsOf(m_file, m_facts, k); }
@@ -140,15 +142,39 @@ QString SetupDocument::place(int k) const {
     return QStringLiteral("не е в урока");
 }
 
-int SetupDocument::planSeconds() const {
-    int total = 0;
-    for (int k = 1; k <= m_facts.points(); ++k) total += pointSeconds(k);
-    return total;
+int SetupDocument::planSeconds() const { return todaysPlanSeconds(m_file, m_facts); }
+
+int SetupDocument::hour() const {
+    const QList<int> today = todaysPoints(m_file, m_facts);
+    if (today.size() == m_facts.points()) return -1;
+    for (int i = 0; i < m_facts.hours.size(); ++i)
+        if (m_facts.hours[i].points == today && m_facts.hours[i].listed == listed()) return i;
+    return -2;
 }
+
+void SetupDocument::setHour(int index) {
+    ConfigFile file = m_file;
+    if (index < 0 || index >= m_facts.hours.size()) {
+        QList<int> all;
+        for (int k = 1; k <= m_facts.points(); ++k) all << k;
+        setTodaysPoints(file, m_facts, all);
+    } else {
+        const LessonHour& h = m_facts.hours[index];
+        setTodaysPoints(file, m_facts, h.points);
+        file.record(2).Number = std::clamp(h.listed, 0, kept());
+    }
+    if (file.serialize() == m_file.serialize()) return;
+    m_file = file;
+    touched();
+}
+
+bool SetupDocument::pointToday(int k) const { return todaysPoints(m_file, m_facts).contains(k); }
 
 QString SetupDocument::planTotal() const {
     const int total = planSeconds();
-    QString text = QStringLiteral("Целият план: %1 от %2 мин на урока (%3 %).")
+    const bool spread = spreadOverHours(m_file, m_facts);
+    QString text = QStringLiteral("%1: %2 от %3 мин на урока (%4 %).")
+                       .arg(spread ? QStringLiteral("Днешните точки") : QStringLiteral("Целият план"))
                        .arg(durationText(total))
                        .arg(kLessonMinutes)
                        .arg(qRound(100.0 * total / (kLessonMinutes * 60)));

@@ -56,6 +56,12 @@ public:
     int pointSeconds(int k) const;
     void setPointSeconds(int k, int seconds);  // the nearest time the rate allows
     bool pointEditable(int k) const { return k <= m_facts.configuredPoints(); }
+    // The class hour: -1 the whole plan at once, otherwise an hour of the
+    // lesson's own (facts().hours); a file may also hold another spread,
+    // which is none of them (-2).
+    int hour() const;
+    void setHour(int index);
+    bool pointToday(int k) const;
     int version() const;  // hundredths
     void setVersion(int hundredths);
     QDate date() const;
@@ -65,7 +71,7 @@ public:
     QString countdown(int k) const;
     QString hintMoment(int k) const;
     QString place(int k) const;  // main list, "Допълнително", or not in the lesson
-    int planSeconds() const;
+    int planSeconds() const;  // today's points
     QString planTotal() const;
     bool planTooLong() const { return planSeconds() > kLessonMinutes * 60; }
     QString caption() const;

@@ -109,7 +109,9 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (index.column()) {
     case Number: return k;
-    case Title: return m_document.facts().pointTitles.value(k - 1);
+    case Title:
+        return m_document.facts().pointTitles.value(k - 1) +
+               (m_document.pointToday(k) ? QString() : QStringLiteral(" (друг час)"));
     case Characters: return characters;
     case Rate: return m_document.pointEditable(k) ? QVariant(m_document.pointRate(k)) : QVariant(QStringLiteral("—"));
     case Seconds: return m_document.pointSeconds(k);

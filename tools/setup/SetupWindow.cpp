@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -257,6 +258,16 @@ QWidget* SetupWindow::buildPlanPage() {
                        "в секунди и програмата избира скоростта, която дава най-близкото възможно време; или "
                        "задайте скоростта пряко."),
         page));
+    // One choice spreads the lesson over class hours: today's points and
+    // the main problem list together.
+    auto* hourForm = new QFormLayout;
+    m_hour = new QComboBox(page);
+    m_hour->setObjectName(QStringLiteral("hour"));
+    hourForm->addRow(labelFor(QStringLiteral("Днешният &час:"), m_hour, page), m_hour);
+    layout->addLayout(hourForm);
+    connect(m_hour, &QComboBox::activated, this, [this](int i) {
+        if (i <= m_document.facts().hours.size()) m_document.setHour(i - 1);
+    });
     m_points = table(new PointTableModel(m_document, page), page);
     m_points->setObjectName(QStringLiteral("points"));
     m_points->horizontalHeader()->setStretchLastSection(false);
@@ -307,6 +318,28 @@ QWidget* SetupWindow::buildVersionPage() {
     return page;
 }
 
+// The hours to choose from: the whole plan, the lesson's own hours, and a
+// spread of the file's that is none of them.
+void SetupWindow::refreshHour() {
+    QStringList items{QStringLiteral("цялата тема в един час")};
+    for (const LessonHour& h : m_document.facts().hours) items << hourTitle(h);
+    const int hour = m_document.hour();
+    if (hour == -2) {
+        QList<int> today;
+        for (int k = 1; k <= m_document.facts().points(); ++k)
+            if (m_document.pointToday(k)) today << k;
+        items << QStringLiteral("друго разпределение: точки %1, задачи 1-%2").arg(pointListText(today)).arg(m_document.listed());
+    }
+    const QSignalBlocker block(m_hour);
+    QStringList shown;
+    for (int i = 0; i < m_hour->count(); ++i) shown << m_hour->itemText(i);
+    if (shown != items) {
+        m_hour->clear();
+        m_hour->addItems(items);
+    }
+    m_hour->setCurrentIndex(hour == -2 ? int(items.size()) - 1 : hour + 1);
+}
+
 void SetupWindow::refresh() {
     for (auto& [n, check] : m_switches) {
         if (check->isChecked() == m_document.switchOn(n)) continue;
@@ -329,6 +362,7 @@ void SetupWindow::refresh() {
     setSpin(m_kept, m_document.kept());
     m_listed->setMaximum(m_document.kept());
     setSpin(m_listed, m_document.listed());
+    refreshHour();
     m_hintNote->setText(on[5] ? QString()
                               : QStringLiteral("<b>Ключ 5 е изключен: по време на отброяването упътване не идва.</b>"));
     m_hintNote->setVisible(!on[5]);

@@ -6,6 +6,7 @@
 #include <map>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
 class QLabel;
@@ -44,6 +45,7 @@ private:
     QWidget* buildVersionPage();
     void buildMenu();
     void refresh();
+    void refreshHour();
     void refreshFile();
     bool mayDiscard();
     void chooseAndOpen();
@@ -60,6 +62,7 @@ private:
     QSpinBox* m_listed = nullptr;
     QLabel* m_hintNote = nullptr;
     QTableView* m_problems = nullptr;
+    QComboBox* m_hour = nullptr;
     QTableView* m_points = nullptr;
     QLabel* m_planTotal = nullptr;
     QDoubleSpinBox* m_version = nullptr;

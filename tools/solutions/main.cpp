@@ -12,6 +12,10 @@
 //     and must fail at least one sample. Where SAMPLES_DIR/kk/mistakes.md
 //     lists the problem's mistakes, it names every wrong_K.cpp and no other.
 //     The example printed in the condition must be one of the samples.
+//     Every problem but a tracing one has SAMPLES_DIR/kk/classes.md, a
+//     table of the classes of tests (1 x 1, one row, ..., the special cases
+//     its condition names) with the samples that cover each, or why a class
+//     cannot apply; a sample named for a shape or values has them.
 //     A program printed in a condition is compiled too: in a tracing problem
 //     (kind "проследяване") it must print every sample's output, the author's
 //     solution must be the same program with comments, and the answer the
@@ -22,6 +26,19 @@
 //     Writes N.out for every sample input SAMPLES_DIR/kk/N.in that has none:
 //     what the author's solution prints for it, without trailing blanks.
 //
+//   setor-solutions stress PROBLEM PROGRAM.cpp
+//     Compiles PROGRAM.cpp and the author's solution of problem PROBLEM with
+//     the g++ found on the PATH, runs both on inputs generated for the
+//     problem (small sizes, the smallest and largest shapes, values at the
+//     edges of the range, always the same ones) and prints the first input
+//     on which their outputs differ, with both outputs. Exit code 1 then, 0
+//     when they agree on all of them.
+//
+//   setor-solutions stress-wrong COMPILER SAMPLES_DIR WORK_DIR
+//     The same for every typical wrong solution SAMPLES_DIR/kk/wrong_K.cpp:
+//     each must differ from the author's solution on a generated input, so
+//     that the generator would have found the test that catches it.
+//
 //   setor-solutions hidden BINARY CONTENT_DIR
 //     Checks that no row of the problem texts in CONTENT_DIR (the plain
 //     lesson) appears in BINARY, while the plain point texts do (otherwise
@@ -31,14 +48,21 @@
 // exit code is 1 then.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "InputGenerator.h"
+#include "TestClasses.h"
 #include "data/ContentStore.h"
 #include "data/ProblemKinds.h"
 #include "data/ProblemTests.h"
@@ -136,6 +160,17 @@ QString executablePath(const QString& work, const QString& stem) {
 #else
     return QDir(work).filePath(stem);
 #endif
+}
+
+// A typical wrong solution of problem k kept beside its samples, to compile
+// into the work folder.
+Program wrongProgram(const QDir& dir, int k, const QString& file, const QString& work) {
+    Program w;
+    w.k = k;
+    w.name = file;
+    w.source = dir.filePath(file);
+    w.executable = executablePath(work, two(k) + u'_' + file.chopped(4));
+    return w;
 }
 
 // Writes the author's solution of problem k into the work folder as a
@@ -312,11 +347,7 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
         if (variants.isEmpty())
             failures << QStringLiteral("problem %1: no typical wrong solution (wrong_1.cpp) in %2").arg(k).arg(dir.path());
         for (const QString& v : variants) {
-            Program w;
-            w.k = k;
-            w.name = v;
-            w.source = dir.filePath(v);
-            w.executable = executablePath(work, two(k) + u'_' + v.chopped(4));
+            const Program w = wrongProgram(dir, k, v, work);
             bool ok = false;
             if (!readAll(w.source, &ok).startsWith("// "))
                 failures << QStringLiteral("problem %1, %2: the first line is not a comment saying what mistake it makes").arg(k).arg(v);
@@ -357,6 +388,16 @@ int checkSamples(const QString& compiler, const QString& samplesDir, const QStri
                 continue;
             }
             samples[k].push_back(sample);
+        }
+        if (!tracing) {
+            // Every program problem says which samples cover which class.
+            bool ok = false;
+            const QString table = QString::fromUtf8(readAll(dir.filePath(QStringLiteral("classes.md")), &ok));
+            QMap<QString, QByteArray> inputsByName;
+            for (const Sample& sample : samples[k]) inputsByName.insert(sample.name, sample.input);
+            const QStringList faults = ok ? checkClassTable(table, inputFormat(k), inputsByName)
+                                          : QStringList{QStringLiteral("there is no classes.md")};
+            for (const QString& f : faults) failures << QStringLiteral("problem %1, classes.md: %2").arg(k).arg(f);
         }
         if (tracing) {
             const QByteArray stated = statedAnswer(solutionRows(lesson, k));
@@ -481,6 +522,173 @@ int writeOutputs(const QString& compiler, const QString& samplesDir, const QStri
     return failures.isEmpty() ? 0 : 1;
 }
 
+// How many generated inputs a program is compared on: enough for the
+// mistakes of the lesson's wrong solutions, quick enough to run in a test.
+constexpr int kStressInputs = 400;
+
+// The inputs of problem k, from a fixed seed: a tracing problem has only
+// its own one.
+class StressInputs {
+public:
+    explicit StressInputs(int k) : m_k(k), m_generator(inputFormat(k), 20261212u + unsigned(k)) {}
+    int count() const { return inputFormat(m_k).shape == InputShape::None ? 1 : kStressInputs; }
+    const QByteArray& input(int i) {
+        while (int(m_inputs.size()) <= i)
+            m_inputs.push_back(inputFormat(m_k).shape == InputShape::None ? fixedInput() : m_generator.next());
+        return m_inputs[size_t(i)];
+    }
+
+private:
+    QByteArray fixedInput() const {
+        const ProblemTests all = ProblemTests::delivered();
+        const std::vector<ProblemTest>& tests = all.of(m_k);
+        return tests.empty() ? QByteArray() : tests.front().input;
+    }
+    int m_k;
+    InputGenerator m_generator;
+    std::vector<QByteArray> m_inputs;
+};
+
+struct StressDifference {
+    int input = -1;  // from 0; -1: none found
+    QByteArray text, expected, received;
+    QString error;  // what went wrong with the author's solution, if anything
+};
+
+// Compares a compiled program with the compiled author's solution on the
+// problem's generated inputs; the author's outputs are kept for the next
+// program of the same problem.
+StressDifference firstStressDifference(const Program& author, const Program& program, StressInputs& inputs,
+                                       std::vector<std::optional<QByteArray>>& expected) {
+    StressDifference d;
+    for (int i = 0; i < inputs.count(); ++i) {
+        if (int(expected.size()) <= i) expected.resize(size_t(i) + 1);
+        if (!expected[size_t(i)]) {
+            QByteArray out;
+            const QString error = runProgram(author, inputs.input(i), &out);
+            if (!error.isEmpty()) {
+                d.input = i;
+                d.text = inputs.input(i);
+                d.error = QStringLiteral("the author's solution: %1").arg(error);
+                return d;
+            }
+            expected[size_t(i)] = out;
+        }
+        QByteArray received;
+        const QString error = runProgram(program, inputs.input(i), &received);
+        if (!error.isEmpty()) received = error.toUtf8();
+        if (!error.isEmpty() || !firstDifference(*expected[size_t(i)], received).same) {
+            d.input = i;
+            d.text = inputs.input(i);
+            d.expected = *expected[size_t(i)];
+            d.received = received;
+            return d;
+        }
+    }
+    return d;
+}
+
+int stressOne(int k, const QString& programFile) {
+    const ContentStore lesson = ContentStore::delivered();
+    if (k < 1 || k > problemCount(lesson)) {
+        out() << "the lesson has problems 1 to " << problemCount(lesson) << "\n";
+        return 2;
+    }
+    const QString compiler = QStandardPaths::findExecutable(QStringLiteral("g++"));
+    QTemporaryDir work;
+    if (compiler.isEmpty() || !work.isValid()) {
+        out() << (compiler.isEmpty() ? "g++ is not on the PATH\n" : "cannot create a temporary folder\n");
+        return 2;
+    }
+    std::vector<Program> programs(2);
+    if (!authorsProgram(lesson, k, work.path(), &programs[0])) {
+        out() << "problem " << k << " has no solution to compile\n";
+        return 2;
+    }
+    programs[1].k = k;
+    programs[1].name = QFileInfo(programFile).fileName();
+    programs[1].source = QFileInfo(programFile).absoluteFilePath();
+    programs[1].executable = executablePath(work.path(), QStringLiteral("program"));
+    compileAll(programs, compiler);
+    for (const Program& p : programs)
+        if (!p.compiled) {
+            out() << p.name << " does not compile:\n" << p.log.trimmed() << "\n";
+            return 2;
+        }
+    StressInputs inputs(k);
+    std::vector<std::optional<QByteArray>> expected;
+    const StressDifference d = firstStressDifference(programs[0], programs[1], inputs, expected);
+    if (d.input < 0) {
+        out() << programs[1].name << " gives the author's output on all " << inputs.count()
+              << " generated inputs of problem " << k << "\n";
+        return 0;
+    }
+    if (!d.error.isEmpty()) {
+        out() << "input " << d.input + 1 << ":\n" << QString::fromUtf8(d.text) << d.error << "\n";
+        return 2;
+    }
+    out() << "the outputs differ on generated input " << d.input + 1 << " of problem " << k << ":\n"
+          << QString::fromUtf8(d.text) << "--- the author's solution prints:\n" << QString::fromUtf8(d.expected)
+          << "--- " << programs[1].name << " prints:\n" << QString::fromUtf8(d.received) << "\n";
+    return 1;
+}
+
+// Every typical wrong solution kept beside the samples differs from the
+// author's solution on a generated input.
+int stressWrong(const QString& compiler, const QString& samplesDir, const QString& work) {
+    const ContentStore lesson = ContentStore::delivered();
+    if (!QDir().mkpath(work)) {
+        out() << "cannot create " << work << "\n";
+        return 1;
+    }
+    QStringList failures;
+    std::vector<Program> programs;
+    for (int k = 1; k <= problemCount(lesson); ++k) {
+        Program author;
+        if (!authorsProgram(lesson, k, work, &author)) {
+            failures << QStringLiteral("problem %1: no solution to compile").arg(k);
+            continue;
+        }
+        programs.push_back(author);
+        const QDir dir(QDir(samplesDir).filePath(two(k)));
+        for (const QString& v : dir.entryList({QStringLiteral("wrong_*.cpp")}, QDir::Files, QDir::Name))
+            programs.push_back(wrongProgram(dir, k, v, work));
+    }
+    compileAll(programs, compiler);
+    int wrong = 0, runs = 0;
+    for (size_t a = 0; a < programs.size();) {
+        const Program& author = programs[a];
+        size_t b = a + 1;
+        while (b < programs.size() && programs[b].k == author.k) ++b;
+        StressInputs inputs(author.k);
+        std::vector<std::optional<QByteArray>> expected;
+        for (size_t w = a + 1; w < b; ++w) {
+            const Program& p = programs[w];
+            ++wrong;
+            if (!author.compiled || !p.compiled) {
+                failures << QStringLiteral("problem %1: %2 does not compile:\n%3")
+                                .arg(p.k)
+                                .arg(author.compiled ? p.name : author.name, (author.compiled ? p.log : author.log).trimmed());
+                continue;
+            }
+            const StressDifference d = firstStressDifference(author, p, inputs, expected);
+            runs += d.input < 0 ? inputs.count() : d.input + 1;
+            if (!d.error.isEmpty())
+                failures << QStringLiteral("problem %1, generated input %2: %3\n%4").arg(p.k).arg(d.input + 1).arg(d.error, QString::fromUtf8(d.text));
+            else if (d.input < 0)
+                failures << QStringLiteral("problem %1, %2: gives the author's output on all %3 generated inputs")
+                                .arg(p.k)
+                                .arg(p.name)
+                                .arg(inputs.count());
+        }
+        a = b;
+    }
+    for (const QString& f : failures) out() << "FAILED " << f << "\n";
+    out() << wrong << " wrong solutions compared on " << runs << " generated inputs, " << failures.size()
+          << " failure(s)\n";
+    return failures.isEmpty() && wrong > 0 ? 0 : 1;
+}
+
 int checkHidden(const QString& binaryPath, const QString& contentDir) {
     bool ok = false;
     const QByteArray binary = readAll(binaryPath, &ok);
@@ -536,8 +744,12 @@ int main(int argc, char** argv) {
     if (args.size() == 5 && args[1] == QLatin1String("samples")) return checkSamples(args[2], args[3], args[4]);
     if (args.size() == 5 && args[1] == QLatin1String("outputs")) return writeOutputs(args[2], args[3], args[4]);
     if (args.size() == 4 && args[1] == QLatin1String("hidden")) return checkHidden(args[2], args[3]);
+    if (args.size() == 4 && args[1] == QLatin1String("stress")) return stressOne(args[2].toInt(), args[3]);
+    if (args.size() == 5 && args[1] == QLatin1String("stress-wrong")) return stressWrong(args[2], args[3], args[4]);
     QTextStream(stderr) << "usage: setor-solutions samples COMPILER SAMPLES_DIR WORK_DIR\n"
                            "       setor-solutions outputs COMPILER SAMPLES_DIR WORK_DIR\n"
-                           "       setor-solutions hidden BINARY CONTENT_DIR\n";
+                           "       setor-solutions hidden BINARY CONTENT_DIR\n"
+                           "       setor-solutions stress PROBLEM PROGRAM.cpp\n"
+                           "       setor-solutions stress-wrong COMPILER SAMPLES_DIR WORK_DIR\n";
     return 2;
 }
