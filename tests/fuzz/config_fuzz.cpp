@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     App app(services.services(), delivered);
     app.start();
     Kelo& k = app.kelo();
-    // Whatever the file said, every point can be covered: it has a time.
+    // Whatever the file said, every point can be covered: it has a time, or
+    // it belongs to another class hour and counts as covered already.
     for (int p = 1; p <= k.PointCount; ++p)
-        if (k.PointTime[size_t(p)] < 1) std::abort();
+        if (k.PointOtherHour[size_t(p)] ? k.PointDone[size_t(p)] != 1 : k.PointTime[size_t(p)] < 1) std::abort();
     // A refused file changes nothing: the plan stays refused.
     if (!services.messageBox.shown.empty() && k.List_Ur(0).enabled()) std::abort();
     return 0;
