@@ -45,7 +45,7 @@ outside_text() {
 DRAG_LOG="$WORK/drag.log"
 "$SETOR_DRAG_SOURCE" "$OUTSIDE" >"$DRAG_LOG" 2>&1 &
 DRAG_PID=$!
-drag_window=$(wait_window "^Друга програма$" 10)
+drag_window=$(wait_window "^Друга програма$" 30)
 xdotool windowmove --sync "$drag_window" 900 560 2>/dev/null || true
 sleep 0.5
 
