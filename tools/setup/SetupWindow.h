@@ -42,6 +42,7 @@ private:
     QWidget* buildProblemsPage();
     QWidget* buildPlanPage();
     QWidget* buildVersionPage();
+    QWidget* buildClassPage();
     void buildMenu();
     void refresh();
     void refreshFile();
@@ -65,6 +66,7 @@ private:
     QDoubleSpinBox* m_version = nullptr;
     QDateEdit* m_date = nullptr;
     QLineEdit* m_caption = nullptr;
+    QLineEdit* m_classFolder = nullptr;
     QLabel* m_fileLabel = nullptr;
 };
 
