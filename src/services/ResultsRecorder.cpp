@@ -1,6 +1,7 @@
 #include "services/ResultsRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lesson/App.h"
 #include "lesson/Kelo.h"
@@ -75,7 +76,9 @@ void ResultsRecorder::takeAnswers() {
     m_results.currentProblem = shown;
     const int kept = m_app.store().Kelo_Zad.Uslowie_L(0).count() - 1;
     for (int i = 1; i <= kept; ++i) {
-        const QString text = i == shown ? window.Text_Un(0).text() : window.List_Un(3).list(i);
+        QString text = i == shown ? window.Text_Un(0).text() : window.List_Un(3).list(i);
+        // The answers list holds a blank for a problem nobody answered.
+        if (text.trimmed().isEmpty()) text.clear();
         if (!text.isEmpty() || m_results.problem(i)) problem(i).answer = text;
     }
 }
@@ -101,7 +104,7 @@ void ResultsRecorder::write() {
     out.updated = service->nowText();
     const Kelo_n& window = m_app.kelo_n();
     if (out.currentProblem > 0) {
-        out.secondsLeft = std::max(0.0, window.Remaining_Time);
+        out.secondsLeft = std::max(0.0, std::round(window.Remaining_Time));
         out.countdownRunning = window.Timer_n->enabled() && !window.Text_Un(0).locked();
     }
     for (ProblemRecord& p : out.problems)
