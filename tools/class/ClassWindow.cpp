@@ -74,8 +74,9 @@ ClassWindow::ClassWindow(QWidget* parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setTabKeyNavigation(false);
     m_view->verticalHeader()->hide();
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    // The problem column takes what is left: it also says why a file is damaged.
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setSectionResizeMode(ColProblem, QHeaderView::Stretch);
 
     auto* answerBox = new QWidget(split);
     auto* answerLayout = new QVBoxLayout(answerBox);
