@@ -9,7 +9,11 @@ namespace setor {
 QString classFolderFromFile(const QByteArray& bytes) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString folder = line.trimmed();
+        if (!folder.isEmpty() && !folder.startsWith(QLatin1Char('#'))) return folder;
+    }
+    return QString();
 }
 
 QByteArray classFolderFileBytes(const QString& folder) { return folder.trimmed().toUtf8() + '\n'; }

@@ -10,7 +10,8 @@ namespace setor {
 
 struct SettingsError;
 
-// The file beside the configuration file; its first line is the folder.
+// The file beside the configuration file; its first line that is not empty
+// or a comment ("#") is the folder.
 inline QString classFolderFileName() { return QStringLiteral("KLAS.TXT"); }
 QString classFolderFromFile(const QByteArray& bytes);
 QByteArray classFolderFileBytes(const QString& folder);

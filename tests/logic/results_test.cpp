@@ -1,6 +1,7 @@
 // The pupil's results file: what the lesson records at its events, when it
 // hands a new file over, and how a results file is read back by the class
 // view, whatever bytes it holds.
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -240,6 +241,10 @@ TEST(ClassFolder, EnvironmentThenLessonFileThenMachine) {
     EXPECT_EQ(chooseClassFolder(none, none, none), QString());
     EXPECT_EQ(classFolderFromFile("\xEF\xBB\xBF\\\\УЧИТЕЛ\\Сетор\r\nignored\n"), QStringLiteral("\\\\УЧИТЕЛ\\Сетор"));
     EXPECT_EQ(classFolderFromFile(classFolderFileBytes(QStringLiteral("Z:\\Клас 5"))), QStringLiteral("Z:\\Клас 5"));
+    EXPECT_EQ(classFolderFromFile("# the class folder\n\n  /mnt/klas  \n"), QStringLiteral("/mnt/klas"));
+    QFile shipped(QStringLiteral(SETOR_SOURCE_DIR "/packaging/deb/class-folder"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(classFolderFromFile(shipped.readAll()), QString());  // as shipped: no class folder
 }
 
 TEST(ClassFolder, SettingsLineIsTakenOutKeepingLineNumbers) {
