@@ -81,7 +81,8 @@ std::optional<LessonResults> parseResults(const QByteArray& bytes, ResultsFault*
 
 // A name safe in any file system: letters, digits and '-' only ('_' parts the name).
 QString fileNamePart(const QString& text);
-// machine_user_yyyyMMdd-HHmmss_pid.setor.json: no two lessons share it.
+// The machine, the user, the start (yyyyMMdd-HHmmss) and the process id,
+// each parted by '_', then ".setor.json": no two lessons share it.
 QString resultsFileName(const QString& machine, const QString& user, const QString& startedStamp, qint64 process);
 
 }  // namespace setor
