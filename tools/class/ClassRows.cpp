@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -186,6 +187,11 @@ QString problemStateText(ProblemState state) {
     case ProblemState::NotOpened: break;
     }
     return QStringLiteral("неотворена");
+}
+
+bool saveWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
 }
 
 std::vector<int> problemNumbers(const std::vector<PupilRow>& rows) {

@@ -72,6 +72,9 @@ QString checkText(const CheckRecord& check);
 // UTF-8 with a byte order mark, the separator a comma or a semicolon; one
 // row per pupil, one column per problem, plus the plan.
 QByteArray classCsv(const std::vector<PupilRow>& rows, QChar separator);
+// Writes a file whole or leaves the old one as it was.
+bool saveWhole(const QString& path, const QByteArray& bytes);
+
 // Every problem number any row knows, in order.
 std::vector<int> problemNumbers(const std::vector<PupilRow>& rows);
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace setor {
 
@@ -49,9 +48,7 @@ void ClassScanWorker::scan() {
 
 // The only file the view writes into the class folder.
 void ClassScanWorker::saveNames(const QByteArray& bytes) {
-    QSaveFile out(QDir(m_folder).filePath(namesFileName()));
-    const bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
-    Q_EMIT namesSaved(ok);
+    Q_EMIT namesSaved(saveWhole(QDir(m_folder).filePath(namesFileName()), bytes));
 }
 
 ClassScanner::ClassScanner(const QString& folder, int intervalMs, QObject* parent)

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -239,9 +238,7 @@ void ClassWindow::chooseExport(int kind) {
 }
 
 bool ClassWindow::exportCsv(const QString& path, QChar separator) {
-    QSaveFile out(path);
-    const QByteArray bytes = classCsv(m_table->rows(), separator);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return saveWhole(path, classCsv(m_table->rows(), separator));
 }
 
 bool ClassWindow::exportPdf(const QString& path) { return writeClassPdf(path, m_table->rows(), m_folder); }

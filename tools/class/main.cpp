@@ -2,7 +2,6 @@
 // "setor-class export FOLDER FILE.csv|FILE.pdf [--semicolon]".
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include "ClassPdf.h"
@@ -44,9 +43,7 @@ int exportClass(const QStringList& args, QTextStream& out, QTextStream& err) {
         ok = setor::writeClassPdf(path, rows, folder);
     } else {
         const QChar separator = args.size() == 4 && args[3] == u"--semicolon" ? QChar(u';') : QChar(u',');
-        QSaveFile file(path);
-        const QByteArray bytes = setor::classCsv(rows, separator);
-        ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        ok = setor::saveWhole(path, setor::classCsv(rows, separator));
     }
     if (!ok) {
         err << QStringLiteral("setor-class: %1 не е записан.\n").arg(QDir::toNativeSeparators(path));
