@@ -69,7 +69,7 @@ ClassScanner::~ClassScanner() {
     m_thread->quit();
     // A worker stuck in a folder that does not answer is left to end with the
     // program; one that stops in time is cleaned up.
-    if (m_thread->wait(2000)) delete m_thread;
+    if (m_thread->wait(500)) delete m_thread;
 }
 
 void ClassScanner::saveNames(const PupilNames& names) {
