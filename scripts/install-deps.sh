@@ -37,6 +37,7 @@ test_packages=(
   xvfb xdotool x11-utils xclip imagemagick openbox
   dbus-x11 at-spi2-core python3-pyatspi orca
   python3 hunspell hunspell-bg locales
+  python3-fusepy
 )
 
 # The benchmarks: instructions counted by callgrind.
