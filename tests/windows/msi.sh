@@ -84,8 +84,11 @@ make_prefix
 class_folder="$DRIVE_C/Клас"
 mkdir -p "$class_folder"
 "$WINE" msiexec /i "$(windows_path "$msi")" "CLASSFOLDER=C:\Клас" /qn || fail "msiexec /i failed"
-"$WINE" reg query 'HKLM\Software\Setor' /v ClassFolder 2>/dev/null | tr -d '\r' | grep -q 'ClassFolder.*REG_SZ.*C:\\Клас$' ||
-  fail "the MSI did not keep CLASSFOLDER: $("$WINE" reg query 'HKLM\Software\Setor' 2>&1)"
+# Exported, as the console would show the Cyrillic in its own code page.
+"$WINE" reg export 'HKLM\Software\Setor' "$(windows_path "$WORK/setor.reg")" /y >/dev/null 2>&1 ||
+  fail "no HKLM\\Software\\Setor"
+iconv -f UTF-16LE -t UTF-8 "$WORK/setor.reg" | tr -d '\r' | grep -qx '"ClassFolder"="C:\\\\Клас"' ||
+  fail "the MSI did not keep CLASSFOLDER: $(iconv -f UTF-16LE -t UTF-8 "$WORK/setor.reg")"
 programs="$DRIVE_C/Program Files/Сетор"
 # A package for every user puts its shortcuts into the common Start menu;
 # Wine's msiexec puts them into the user's.
