@@ -102,6 +102,9 @@ TEST(ClassRows, EachColumnSaysWhereThePupilStands) {
     EXPECT_EQ(cellText(row, ColSolved, now), QStringLiteral("1"));
     EXPECT_EQ(cellText(row, ColTried, now), QStringLiteral("2"));
     EXPECT_EQ(cellText(row, ColLastCheck, now), QStringLiteral("Задача 3: грешка при компилиране"));
+    for (const auto& [passed, tests, said] : {std::tuple{3, 3, "всички 3 теста верни"}, {1, 3, "1 от 3 теста верни"},
+                                               {1, 1, "тестът е верен"}, {0, 1, "тестът не е верен"}})
+        EXPECT_EQ(checkText({QString(), CheckEnd::Tested, passed, tests}), QString::fromUtf8(said));
     EXPECT_EQ(cellText(row, ColIdle, now), QStringLiteral("1 мин"));
     EXPECT_FALSE(isIdle(row, now));
     EXPECT_TRUE(isIdle(row, seen + IdleMs));

@@ -125,6 +125,8 @@ QString checkText(const CheckRecord& check) {
     case CheckEnd::NotRun: return QStringLiteral("не е изпълнена");
     case CheckEnd::Tested: break;
     }
+    // A tracing problem has one test: its answer.
+    if (check.tests == 1) return check.solved() ? QStringLiteral("тестът е верен") : QStringLiteral("тестът не е верен");
     if (check.solved()) return QStringLiteral("всички %1 теста верни").arg(check.tests);
     return QStringLiteral("%1 от %2 теста верни").arg(check.passed).arg(check.tests);
 }
