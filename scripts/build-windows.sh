@@ -89,7 +89,7 @@ cmake -G Ninja -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DSETOR_HOST_TOOLS="$host/bin" >/dev/null
-cmake --build "$build" -j"$jobs" --target setor setor-setup setor-launcher setor_logic_tests setor_frontend_tests
+cmake --build "$build" -j"$jobs" --target setor setor-setup setor-launcher setor-class setor_logic_tests setor_frontend_tests
 
 # The portable folder, then the zip of it.
 stage="$build/stage/Setor"

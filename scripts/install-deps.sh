@@ -32,11 +32,12 @@ windows_packages=(
 
 # The tests, the package's checks among them.
 test_packages=(
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   libgtest-dev googletest
   xvfb xdotool x11-utils xclip imagemagick openbox
   dbus-x11 at-spi2-core python3-pyatspi orca
   python3 hunspell hunspell-bg locales
+  python3-fusepy
 )
 
 # The benchmarks: instructions counted by callgrind.

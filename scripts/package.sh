@@ -45,6 +45,11 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >/dev/null
 # Debian's own layout: compressed manual pages and the copyright file.
 gzip -9n "$root"/usr/share/man/man1/*.1
 install -D -m 644 "$here/packaging/deb/copyright" "$root/usr/share/doc/setor/copyright"
+gzip -9nc "$here/packaging/deb/changelog" > "$root/usr/share/doc/setor/changelog.gz"
+# The administrator's class folder for every lesson on the machine; what is
+# under /etc is theirs, so an upgrade keeps their changes.
+install -D -m 644 "$here/packaging/deb/class-folder" "$root/etc/setor/class-folder"
+echo /etc/setor/class-folder > "$root/DEBIAN/conffiles"
 
 # Depends: the shared libraries the programs really use, found by
 # dpkg-shlibdeps, and what the lesson needs at run time without linking it.

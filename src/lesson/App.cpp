@@ -32,6 +32,7 @@ void App::start() {
     Kelo& k = kelo();
     k.setWindowState(WindowState::Maximized);
     k.show();
+    m_results.start();
 }
 
 }  // namespace setor

@@ -6,6 +6,7 @@
 #include "data/ContentStore.h"
 #include "data/ProblemTests.h"
 #include "platform/Application.h"
+#include "services/ResultsRecorder.h"
 
 namespace setor {
 
@@ -26,6 +27,8 @@ public:
     ContentStore& store() { return m_store; }
     // The problems' tests that "Проверка" runs.
     ProblemTests& problemTests() { return m_tests; }
+    // The pupil's results file, told of the lesson's events.
+    ResultsRecorder& results() { return m_results; }
 
     // Touching a window creates it, hidden, and runs its load handler.
     Kelo& kelo();
@@ -50,6 +53,7 @@ public:
 private:
     ContentStore m_store;
     ProblemTests m_tests;
+    ResultsRecorder m_results{*this};
     std::unique_ptr<Kelo> m_kelo;
     std::unique_ptr<Kelo_n> m_keloN;
     std::unique_ptr<Cwiat> m_cwiat;

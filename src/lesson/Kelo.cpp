@@ -102,6 +102,9 @@ Kelo::Kelo(App& app) : Form(app, QStringLiteral("Kelo")), m_app(app) {
     Timer1 = &add<Timer>(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer_Rezultati = &add<Timer>(QStringLiteral("Timer_Rezultati"));
+    Timer_Rezultati->setInterval(2000);
+    Timer_Rezultati->onTimer = [this] { m_app.results().tick(); };
     List_Ur(0).onClick = [this] { List_Ur_Click(); };
     Picture_Ur(0).onClick = [this] { Picture_Ur_Click(); };
 

@@ -22,6 +22,7 @@ public:
     ControlArray<ListBox> List_Ur;       // 0 visible plan, 1 working register, 2 ordering, 3 lesson register
     ControlArray<Shape> Shape_Lenta;     // 0,1 vertical ribbon; 2,3 horizontal ribbon
     Timer* Timer1 = nullptr;
+    Timer* Timer_Rezultati = nullptr;  // writes the results file after a change
 
     Menu* Izhod = nullptr;
     Menu* mnu_Fokus = nullptr;

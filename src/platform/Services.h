@@ -141,6 +141,29 @@ public:
                        std::function<void(const ProgramCheckResult&)> finished) = 0;
 };
 
+// Where the pupil's results file goes: the lesson folder and, when one is
+// set, the class folder (src/services/ResultsRecorder).
+class ResultsService {
+public:
+    virtual ~ResultsService() = default;
+    virtual QString machineName() = 0;
+    virtual QString userName() = 0;
+    // Milliseconds of a steady clock, for how long a problem was open.
+    virtual qint64 steadyMs() = 0;
+    // The wall-clock time, ISO 8601 with the offset from UTC.
+    virtual QString nowText() = 0;
+    // The time as part of a file name: yyyyMMdd-HHmmss.
+    virtual QString nowStamp() = 0;
+    virtual qint64 processId() = 0;
+    // Takes the whole new file and returns at once; it is written later,
+    // away from the user-interface thread. A newer file replaces one not
+    // yet written.
+    virtual void publish(const QString& fileName, const QByteArray& bytes) = 0;
+    // At the end: waits a moment for the last file, never for a folder
+    // that does not answer.
+    virtual void finish() = 0;
+};
+
 // The services a program run uses. The program sets all of them; a test
 // leaves out those it does not need (no programCheck: no compiler).
 struct Services {
@@ -150,6 +173,7 @@ struct Services {
     DriveService* drive = nullptr;
     FileService* files = nullptr;
     ProgramCheckService* programCheck = nullptr;
+    ResultsService* results = nullptr;
 };
 
 }  // namespace setor

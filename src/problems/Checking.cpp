@@ -137,6 +137,18 @@ QString testLine(int i, const ProblemTest& test, const ProgramRun& run, bool* pa
         .arg(shown(*d.expected, kShownLineLength), shown(*d.received, kShownLineLength));
 }
 
+QStringList testLines(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result, int* passed) {
+    QStringList lines;
+    for (size_t i = 0; i < tests.size(); ++i) {
+        // A check stopped early has fewer runs than tests: the rest count as not passed.
+        const ProgramRun run = i < result.runs.size() ? result.runs[i] : ProgramRun{RunEnd::Crashed, 0, {}};
+        bool ok = false;
+        lines << testLine(int(i + 1), tests[i], run, &ok);
+        if (ok) ++*passed;
+    }
+    return lines;
+}
+
 // Each message on a line of its own that begins with words of the lesson's:
 // whatever the program's text made the compiler say, no line of the report
 // can pass for another kind of line.
@@ -216,15 +228,21 @@ QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckRes
     case BuildEnd::Built: break;
     }
     int passed = 0;
-    for (size_t i = 0; i < tests.size(); ++i) {
-        // A check stopped early has fewer runs than tests: the rest count as not passed.
-        const ProgramRun run = i < result.runs.size() ? result.runs[i] : ProgramRun{RunEnd::Crashed, 0, {}};
-        bool ok = false;
-        lines << testLine(int(i + 1), tests[i], run, &ok);
-        if (ok) ++passed;
-    }
+    lines = testLines(tests, result, &passed);
     lines.prepend(tr8(kPassed).arg(passed).arg(tests.size()));
     return lines.join(QStringLiteral("\r\n"));
+}
+
+CheckCount checkCount(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result) {
+    switch (result.build) {
+    case BuildEnd::Failed:
+    case BuildEnd::TimedOut: return {CheckEnd::CompileError, 0, int(tests.size())};
+    case BuildEnd::Built: break;
+    default: return {CheckEnd::NotRun, 0, int(tests.size())};
+    }
+    int passed = 0;
+    testLines(tests, result, &passed);
+    return {CheckEnd::Tested, passed, int(tests.size())};
 }
 
 // ---- The problems window's "Проверка"
@@ -267,6 +285,9 @@ void Kelo_n::mnu_Proverka_Click() {
     const int k = List_Un(1).listIndex() + 1;
     const std::vector<ProblemTest> tests = m_app.problemTests().of(k);
     if (isTracingProblem(m_app.store(), k)) {
+        const QString answer = Text_Un(0).text();
+        const bool right = !answerLines(answer).isEmpty() && answerDifference(tests.front().expected, answer).same;
+        m_app.results().checked(k, CheckEnd::Tested, right ? 1 : 0, 1);
         m_app.services().messageBox->show(answerReport(tests.front(), Text_Un(0).text()), checkTitle(),
                                           MsgStyleOkOnly | MsgStyleInformation);
         return;
@@ -278,7 +299,11 @@ void Kelo_n::mnu_Proverka_Click() {
     Update_Check_Menu();
     Timer_Proverka->setEnabled(true);
     m_app.services().programCheck->check(Text_Un(0).text(), inputs,
-                                         [this, tests](const ProgramCheckResult& r) { Check_Finished(tests, r); });
+                                         [this, tests, k](const ProgramCheckResult& r) {
+                                             const CheckCount count = checkCount(tests, r);
+                                             m_app.results().checked(k, count.end, count.passed, count.tests);
+                                             Check_Finished(tests, r);
+                                         });
 }
 
 // After half a second the menu item shows that the check is running, and

@@ -8,6 +8,7 @@
 
 #include "data/ProblemTests.h"
 #include "platform/Services.h"
+#include "services/Results.h"
 
 namespace setor {
 
@@ -33,6 +34,13 @@ QString shownLine(const QString& text, int length);
 // The check's message box.
 QString checkTitle();
 QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
+// What the results file keeps of a check.
+struct CheckCount {
+    CheckEnd end = CheckEnd::Tested;
+    int passed = 0;
+    int tests = 0;
+};
+CheckCount checkCount(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
 // For a tracing problem: whether the answer is exact and, if not, which line
 // differs, never what it should be.
 QString answerReport(const ProblemTest& test, const QString& answer);

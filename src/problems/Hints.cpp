@@ -12,6 +12,7 @@ void Kelo_n::Show_Hint() {
     QString text = QStringLiteral("Имате достъп до допълнително упътване за въпроса") + QStringLiteral("\r\n");
     text += QStringLiteral("\r\n") + Fn_Decrypt(rows.row(Problem_Switch_Value(31) > 0 ? 1 : 0));
     Text_Un(4).setText(text);
+    m_app.results().hintShown(a);
 }
 
 void Kelo_n::Show_Solution() {
@@ -26,6 +27,7 @@ void Kelo_n::Show_Solution() {
     Text_Un(3).setText(text);
     Picture_Mode = 2;
     Show_Picture(v);
+    m_app.results().solutionShown(v);
 }
 
 QString Kelo_n::Fn_Decrypt(const QString& Tekst_za_dekodirane) const {

@@ -18,6 +18,7 @@ void Kelo_n::Open_From_Lesson() {
     if (List_Un(1).listIndex() < 0) List_Un(1).setListIndex(0);
     show();
     bringToFront();
+    m_app.results().showProblem(Current_Problem);
 }
 
 void Kelo_n::mnu_IzhodN_Click() {
@@ -29,6 +30,7 @@ void Kelo_n::mnu_IzhodN_Click() {
     lesson.Timer1->setEnabled(true);
     lesson.show();
     hide();
+    m_app.results().leaveProblems();
 }
 
 // Closing the window by its frame must never leave the pupil without a
@@ -99,6 +101,7 @@ bool Kelo_n::Show_Problem() {
     Text_Un(2).setText(condition);
     Text_Un(0).setText(List_Un(3).list(a));
     nameProblemBoxes();
+    if (visible()) m_app.results().showProblem(a);
     return true;
 }
 

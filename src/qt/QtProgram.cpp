@@ -1,9 +1,11 @@
 #include "qt/QtProgram.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include "lesson/App.h"
 #include "platform/ProgramCheck.h"
+#include "platform/ResultsWriter.h"
 #include "platform/StartThread.h"
 #include "platform/SystemServices.h"
 #include "qt/MenuBarToolTips.h"
@@ -28,7 +30,8 @@ int runQtProgram(int argc, char** argv) {
     SystemDrive drive;
     SystemFiles files;
     SystemProgramCheck programCheck;
-    const Services services{&messageBox, &clipboard, &fonts, &drive, &files, &programCheck};
+    SystemResults results(QDir::currentPath(), lessonClassFolder());
+    const Services services{&messageBox, &clipboard, &fonts, &drive, &files, &programCheck, &results};
 
     // Nothing above measures text; the front end and the start do.
     beside.finish();

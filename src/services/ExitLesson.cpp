@@ -57,6 +57,9 @@ bool Kelo::Write_Answers_Log() {
     return askLeaveWithoutLog(services, error, &fallbackError) == QLatin1String("Yes");
 }
 
-void Kelo::End_Lesson() { m_app.endProgram(); }
+void Kelo::End_Lesson() {
+    m_app.results().finish();
+    m_app.endProgram();
+}
 
 }  // namespace setor

@@ -58,6 +58,7 @@ void Kelo::Point_Tick() {
         if (PointDone[0] == 0) mnu_Wyprosi->setEnabled(true);
         if (Switch_Value(m_app, 16) == 1) mnu_Wyprosi->setEnabled(true);
         Advance_Plan_Ribbon();
+        m_app.results().pointCovered(pos, List_Ur(0).list(pos - 1));
         announce(spokenPointCovered(pos, PointDone[0] == 0, menuWasOff && mnu_Wyprosi->enabled()));
     }
 }

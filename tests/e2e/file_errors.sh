@@ -59,10 +59,15 @@ expect_ended() {
   APP_PID=""
 }
 
+# The results file of the run may be there too, but only whole.
 no_partial_files() {
-  local extra
-  extra=$(ls -A "$LESSON" | grep -vxE "$1" || true)
+  local extra f
+  extra=$(ls -A "$LESSON" | grep -vxE "$1|[^/]+\.setor\.json" || true)
   [ -z "$extra" ] || fail "partial files left: $extra"
+  for f in "$LESSON"/*.setor.json; do
+    [ -e "$f" ] || continue
+    /usr/bin/python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$f" || fail "a partial results file: $f"
+  done
 }
 
 # 1. A read-only lesson folder.

@@ -24,6 +24,15 @@ for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libseccomp2 bubblewrap
   [[ "$depends" == *", $needed"[,\ ]* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ "$(field Recommends)" == *g++* ]] || fail "g++ is not recommended"
+# Debian's own checks: no error and no warning.
+if command -v lintian >/dev/null; then
+  tags=$(lintian --fail-on none "$deb" 2>/dev/null | grep -E '^[EW]: ' || true)
+  [ -z "$tags" ] || fail "lintian: $tags"
+else
+  fail "lintian is not installed (scripts/install-deps.sh --tests)"
+fi
+[ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles)" = /etc/setor/class-folder ] ||
+  fail "/etc/setor/class-folder is not a conffile"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -31,14 +40,15 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
 id=bg.setor.setor
-for f in usr/bin/setor usr/bin/setor-setup usr/bin/setor-launcher usr/libexec/setor/setor-sandbox; do
+for f in usr/bin/setor usr/bin/setor-setup usr/bin/setor-launcher usr/bin/setor-class usr/libexec/setor/setor-sandbox; do
   [ -x "$root/$f" ] || fail "$f is missing or not executable"
   # An installed program must not look for libraries in the build folder.
   if readelf -d "$root/$f" | grep -qE 'RPATH|RUNPATH'; then fail "$f carries a library path"; fi
 done
 for f in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/man/man1/setor.1.gz usr/share/man/man1/setor-setup.1.gz usr/share/man/man1/setor-launcher.1.gz \
-         usr/share/setor/classroom.settings usr/share/doc/setor/copyright; do
+         usr/share/man/man1/setor-class.1.gz usr/share/applications/$id.class.desktop etc/setor/class-folder \
+         usr/share/setor/classroom.settings usr/share/doc/setor/copyright usr/share/doc/setor/changelog.gz; do
   [ -s "$root/$f" ] || fail "$f is missing"
 done
 for page in "$root"/usr/share/man/man1/*.gz; do gzip -t "$page" || fail "$page is not gzip"; done
@@ -52,6 +62,8 @@ done
 
 desktop="$root/usr/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
+desktop-file-validate "$root/usr/share/applications/$id.class.desktop" || fail "the class view's desktop entry does not validate"
+grep -qx 'Exec=setor-class' "$desktop" || fail "the lesson's entry has no action for the class view"
 grep -qx 'Exec=setor-launcher' "$desktop" || fail "the desktop entry does not start the launcher"
 grep -qx 'Icon=setor' "$desktop" || fail "the desktop entry names another icon"
 grep -qx 'Categories=Education;ComputerScience;' "$desktop" || fail "categories"
@@ -93,4 +105,7 @@ PY
 "$root/usr/bin/setor-setup" write "$root/usr/share/setor/classroom.settings" "$work/MASIVI2D.UFG" ||
   fail "the packaged setor-setup cannot write the packaged settings"
 [ "$(stat -c %s "$work/MASIVI2D.UFG")" = 600 ] || fail "the packaged setor-setup wrote $(stat -c %s "$work/MASIVI2D.UFG") bytes"
+mkdir "$work/class"
+"$root/usr/bin/setor-class" export "$work/class" "$work/class.csv" >/dev/null || fail "the packaged setor-class cannot export"
+[ "$(head -c 3 "$work/class.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the export has no byte order mark"
 echo "$deb: passed"

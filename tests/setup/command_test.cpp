@@ -117,3 +117,37 @@ TEST(Command, UsageIsBulgarian) {
     EXPECT_EQ(wrong.code, 2);
     EXPECT_TRUE(wrong.err.startsWith(QStringLiteral("setor-setup: не разбирам „writ a“.\nУпотреба:")));
 }
+
+// "class-folder PATH" goes into KLAS.TXT beside the written file, which
+// stays the lesson's 600 bytes; show gives the line back.
+TEST(Command, ClassFolderLineWritesItsOwnFile) {
+    QTemporaryDir dir;
+    const QString ufg = dir.filePath(QStringLiteral("MASIVI2D.UFG"));
+    const QString klas = dir.filePath(QStringLiteral("KLAS.TXT"));
+    const QString settings = dir.filePath(QStringLiteral("class.settings"));
+    put(settings, bytesOf(kClassroom) + "class-folder \\\\\xD0\xA3\xD0\xA7\xD0\x98\xD0\xA2\xD0\x95\xD0\x9B\\Setor  # the teacher's share\n");
+    const Command written({QStringLiteral("write"), settings, ufg});
+    ASSERT_EQ(written.code, 0) << written.err.toStdString();
+    EXPECT_EQ(bytesOf(ufg).size(), 600);
+    EXPECT_EQ(bytesOf(ufg), [&] {
+        const QString plain = dir.filePath(QStringLiteral("plain.UFG"));
+        EXPECT_EQ(Command({QStringLiteral("write"), kClassroom, plain}).code, 0);
+        return bytesOf(plain);
+    }());
+    EXPECT_EQ(QString::fromUtf8(bytesOf(klas)), QStringLiteral("\\\\УЧИТЕЛ\\Setor\n"));
+    const Command show({QStringLiteral("show"), ufg});
+    EXPECT_TRUE(show.out.contains(QStringLiteral("\nclass-folder \\\\УЧИТЕЛ\\Setor  #")));
+    // Written back, the shown text names the same folder.
+    put(settings, show.out.toUtf8());
+    ASSERT_EQ(Command({QStringLiteral("write"), settings, ufg}).code, 0);
+    EXPECT_EQ(QString::fromUtf8(bytesOf(klas)), QStringLiteral("\\\\УЧИТЕЛ\\Setor\n"));
+
+    // Without the line the file stays; with it twice nothing is written.
+    ASSERT_EQ(Command({QStringLiteral("write"), kClassroom, ufg}).code, 0);
+    EXPECT_TRUE(QFile::exists(klas));
+    put(settings, bytesOf(kClassroom) + "class-folder /a\nclass-folder /b\n");
+    const Command twice({QStringLiteral("write"), settings, ufg});
+    EXPECT_EQ(twice.code, 1);
+    EXPECT_TRUE(twice.err.contains(QStringLiteral("„class-folder“ е даден два пъти"))) << twice.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(bytesOf(klas)), QStringLiteral("\\\\УЧИТЕЛ\\Setor\n"));
+}

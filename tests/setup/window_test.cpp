@@ -92,9 +92,10 @@ bool takesTab(QWidget* w) {
 TEST(SetupWindowPages, ShowAndEditTheDocument) {
     OpenSetup s;
     QTabWidget* pages = s.window.pages();
-    ASSERT_EQ(pages->count(), 4);
+    ASSERT_EQ(pages->count(), 5);
     EXPECT_EQ(pages->tabText(0), QStringLiteral("&Възможности"));
     EXPECT_EQ(pages->tabText(3), QStringLiteral("В&ерсия"));
+    EXPECT_EQ(pages->tabText(4), QStringLiteral("&Клас"));
     EXPECT_TRUE(s.window.windowTitle().startsWith(QStringLiteral("Настройка на урока – MASIVI2D.UFG")));
 
     // "Възможности": each switch the lesson uses, with its note beside it.
@@ -283,4 +284,32 @@ TEST(SetupWindowSaving, AFolderFileItCannotUseIsReportedAndTheDefaultsShown) {
     // "Запис" replaces it with what is shown.
     EXPECT_TRUE(s.window.save());
     EXPECT_EQ(QFileInfo(s.file()).size(), ConfigFileSize);
+}
+
+// "Клас": the class folder is kept in KLAS.TXT beside the configuration
+// file, which keeps its 600 bytes; an empty field removes the file.
+TEST(SetupWindowSaving, ClassFolderGoesBesideTheConfigurationFile) {
+    OpenSetup s;
+    auto* folder = s.find<QLineEdit>(QStringLiteral("classFolder"));
+    EXPECT_TRUE(folder->text().isEmpty());
+    const QString klas = s.dir.filePath(QStringLiteral("KLAS.TXT"));
+    // Typed as a teacher types it, Cyrillic and all.
+    for (const QChar c : QStringLiteral("\\\\УЧИТЕЛ\\Сетор"))
+        QTest::sendKeyEvent(QTest::Click, folder, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(s.document.classFolder(), QStringLiteral("\\\\УЧИТЕЛ\\Сетор"));
+    ASSERT_TRUE(s.window.save());
+    EXPECT_EQ(QFileInfo(s.file()).size(), 600);
+    QFile written(klas);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QStringLiteral("\\\\УЧИТЕЛ\\Сетор\n").toUtf8());
+    written.close();
+
+    OpenSetup again(false);
+    again.window.openFolder(s.dir.path());
+    EXPECT_EQ(again.find<QLineEdit>(QStringLiteral("classFolder"))->text(), QStringLiteral("\\\\УЧИТЕЛ\\Сетор"));
+    again.find<QLineEdit>(QStringLiteral("classFolder"))->selectAll();
+    QTest::keyClick(again.find<QLineEdit>(QStringLiteral("classFolder")), Qt::Key_Delete);
+    EXPECT_TRUE(again.document.isModified());
+    ASSERT_TRUE(again.document.saveAs(s.file(), nullptr));
+    EXPECT_FALSE(QFile::exists(klas));
 }

@@ -90,6 +90,22 @@ private:
     std::function<void(const ProgramCheckResult&)> m_finished;
 };
 
+// A results service on a clock the test moves; keeps every file published.
+class RecordedResults : public ResultsService {
+public:
+    QString machineName() override { return QStringLiteral("PC-07"); }
+    QString userName() override { return QStringLiteral("ученик"); }
+    qint64 steadyMs() override { return clockMs; }
+    QString nowText() override { return QStringLiteral("2026-03-02T08:%1+02:00").arg(clockMs / 1000 % 60, 2, 10, QLatin1Char('0')); }
+    QString nowStamp() override { return QStringLiteral("20260302-0800"); }
+    qint64 processId() override { return 4242; }
+    void publish(const QString& fileName, const QByteArray& bytes) override { published.push_back({fileName, bytes}); }
+    void finish() override { ++finished; }
+    qint64 clockMs = 0;
+    std::vector<std::pair<QString, QByteArray>> published;
+    int finished = 0;
+};
+
 // One set of scripted services, wired into a Services value.
 struct ScriptedServices {
     ScriptedMessageBox messageBox;
@@ -98,7 +114,8 @@ struct ScriptedServices {
     FixedDrive drive;
     MemoryFiles files;
     ScriptedProgramCheck programCheck;
-    Services services() { return Services{&messageBox, &clipboard, &fonts, &drive, &files, &programCheck}; }
+    RecordedResults results;
+    Services services() { return Services{&messageBox, &clipboard, &fonts, &drive, &files, &programCheck, &results}; }
 };
 
 }  // namespace setor::test

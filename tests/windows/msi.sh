@@ -80,19 +80,27 @@ grep -q "$(cp1251 'сума по реда')" "$LESSON/OTGOVORI.TXT" || fail "the
 # into "Сетор" would lead nowhere under Wine (Windows keeps it in Unicode).
 bulgarian_windows
 make_prefix
-"$WINE" msiexec /i "$(windows_path "$msi")" /qn || fail "msiexec /i failed"
+# With the class folder every lesson of the machine writes into.
+class_folder="$DRIVE_C/Клас"
+mkdir -p "$class_folder"
+"$WINE" msiexec /i "$(windows_path "$msi")" "CLASSFOLDER=C:\Клас" /qn || fail "msiexec /i failed"
+# Exported, as the console would show the Cyrillic in its own code page.
+"$WINE" reg export 'HKLM\Software\Setor' "$(windows_path "$WORK/setor.reg")" /y >/dev/null 2>&1 ||
+  fail "no HKLM\\Software\\Setor"
+iconv -f UTF-16LE -t UTF-8 "$WORK/setor.reg" | tr -d '\r' | grep -qx '"ClassFolder"="C:\\\\Клас"' ||
+  fail "the MSI did not keep CLASSFOLDER: $(iconv -f UTF-16LE -t UTF-8 "$WORK/setor.reg")"
 programs="$DRIVE_C/Program Files/Сетор"
 # A package for every user puts its shortcuts into the common Start menu;
 # Wine's msiexec puts them into the user's.
 menus=("$DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs" "$WIN_USER_HOME/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
 menu=""
 for m in "${menus[@]}"; do [ -d "$m/Сетор" ] && menu="$m/Сетор"; done
-for f in setor.exe setor-launcher.exe setor-setup.exe classroom.settings Qt6Widgets.dll platforms/qwindows.dll \
+for f in setor.exe setor-launcher.exe setor-setup.exe setor-class.exe classroom.settings Qt6Widgets.dll platforms/qwindows.dll \
          imageformats/qjpeg.dll imageformats/qgif.dll styles/qwindowsvistastyle.dll translations/qtbase_bg.qm; do
   [ -f "$programs/$f" ] || fail "not installed: Program Files\\Сетор\\$f ($(ls "$DRIVE_C/Program Files" | tr '\n' ' '))"
 done
 [ -n "$menu" ] || fail "no Start menu folder \"Сетор\": $(ls "${menus[@]}" | tr '\n' ' ')"
-[ "$(ls "$menu" | LC_ALL=C sort | tr '\n' '|')" = "Настройка на урока.lnk|Сетор.lnk|" ] ||
+[ "$(ls "$menu" | LC_ALL=C sort | tr '\n' '|')" = "Класът.lnk|Настройка на урока.lnk|Сетор.lnk|" ] ||
   fail "the Start menu folder holds: $(ls "$menu" | tr '\n' ' ')"
 "$WINE" reg export 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' "$(windows_path "$WORK/uninstall.reg")" /y \
   >/dev/null 2>&1 || fail "no uninstall entries"
@@ -134,6 +142,13 @@ wine_start start "$(windows_path "$menu/Сетор.lnk")"
 wait_wine_window "$LESSON_WINDOW" 60 >/dev/null
 pupil_keys "$lesson"
 for f in OTGOVORI.TXT MASIVI2D_01.TXT; do assert_file_bytes "$lesson/$f" "$LESSON/$f"; done
+# The results file, in the lesson folder and the class folder the MSI named.
+results=$(ls "$lesson"/*.setor.json 2>/dev/null | head -1)
+[ -n "$results" ] || fail "the lesson wrote no results file"
+cmp -s "$results" "$class_folder/$(basename "$results")" || fail "the class folder has no copy of $(basename "$results")"
+"$WINE" "$(windows_path "$programs/setor-class.exe")" export "$(windows_path "$class_folder")" \
+  "$(windows_path "$WORK/class.csv")" --semicolon >/dev/null || fail "setor-class.exe export failed"
+[ "$(head -c 3 "$WORK/class.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the Windows export has no byte order mark"
 
 # The silent removal leaves the pupils' work.
 "$WINE" msiexec /x "$(windows_path "$msi")" /qn || fail "msiexec /x failed"

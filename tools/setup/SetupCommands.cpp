@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "SetupFiles.h"
+#include "services/ClassFolder.h"
 #include "services/ConfigSettings.h"
 
 namespace setor {
@@ -19,6 +20,8 @@ QString usage(const LessonFacts& facts) {
                "      записва конфигурационния файл на урока от текстовия файл с настройки\n"
                "  setor-setup show %1\n"
                "      показва конфигурационния файл като текст с настройки, който write записва обратно\n"
+               "      ред „class-folder ПАПКА“ в настройките записва до него KLAS.TXT: папката на класа,\n"
+               "      в която урокът записва и резултатите на ученика (без ПАПКА: никаква)\n"
                "  setor-setup help\n"
                "      показва това обяснение\n")
         .arg(facts.fileName());
@@ -46,7 +49,11 @@ int writeCommand(const QString& settingsPath, const QString& outPath, QTextStrea
     if (!text) return refuse(QStringLiteral("%1 не е текстов файл с настройки").arg(quoted(native(settingsPath))));
     SettingsError error;
     QStringList notes;
-    const std::optional<ConfigFile> file = parseSettings(*text, facts, &*defaults, &error, &notes);
+    QString body = *text;
+    std::optional<QString> classFolder;
+    const bool classLine = takeClassFolderLine(&body, &classFolder, &error);
+    const std::optional<ConfigFile> file =
+        classLine ? parseSettings(body, facts, &*defaults, &error, &notes) : std::nullopt;
     if (!file) {
         const QString where = error.line > 0 ? QStringLiteral("%1, ред %2").arg(native(settingsPath)).arg(error.line)
                                              : native(settingsPath);
@@ -54,6 +61,12 @@ int writeCommand(const QString& settingsPath, const QString& outPath, QTextStrea
     }
     if (!writeConfigFile(outPath, *file, &problem)) return refuse(problem);
     out << QStringLiteral("Записан е %1.\n").arg(quoted(native(outPath)));
+    if (classFolder) {
+        if (!writeClassFolder(outPath, classFolder, &problem))
+            return refuse(QStringLiteral("конфигурационният файл е записан, но %1").arg(problem));
+        out << (classFolder->isEmpty() ? QStringLiteral("Урокът няма да пише в папка на класа.\n")
+                                       : QStringLiteral("Папка на класа: %1.\n").arg(quoted(*classFolder)));
+    }
     for (const QString& note : notes) out << QStringLiteral("%1: %2\n").arg(native(settingsPath), note);
     if (QFileInfo(outPath).fileName() != facts.fileName())
         err << QStringLiteral("Внимание: урокът чете само файл с име %1 в своята папка; преименувайте %2, преди да го използвате.\n")
@@ -71,6 +84,9 @@ int showCommand(const QString& path, QTextStream& out, QTextStream& err) {
         return 1;
     }
     out << formatSettings(*read.file, facts);
+    if (const std::optional<QString> classFolder = readClassFolder(path))
+        out << QStringLiteral("\n%1 %2  # папката, в която урокът записва и резултатите на ученика\n")
+                   .arg(classFolderKeyword(), *classFolder);
     const QStringList outside = valuesOutOfLimits(*read.file, facts);
     if (!outside.isEmpty()) {
         err << QStringLiteral("Внимание: тези стойности са извън границите на настройките; write ще откаже "

@@ -15,6 +15,7 @@ SetupDocument::SetupDocument(LessonFacts facts, ConfigFile defaults, QObject* pa
 void SetupDocument::replace(const ConfigFile& file, const QString& path, bool modified) {
     m_file = file;
     m_path = path;
+    m_classFolder = readClassFolder(path).value_or(QString());
     m_modified = modified;
     Q_EMIT changed();
     Q_EMIT fileChanged();
@@ -47,10 +48,18 @@ bool SetupDocument::save(QString* problem) { return saveAs(m_path, problem); }
 
 bool SetupDocument::saveAs(const QString& path, QString* problem) {
     if (!writeConfigFile(path, m_file, problem)) return false;
+    const QString folder = m_classFolder.trimmed();
+    if (!writeClassFolder(path, folder.isEmpty() ? std::nullopt : std::optional<QString>(folder), problem)) return false;
     m_path = path;
     m_modified = false;
     Q_EMIT fileChanged();
     return true;
+}
+
+void SetupDocument::setClassFolder(const QString& folder) {
+    if (folder == m_classFolder) return;
+    m_classFolder = folder;
+    touched();
 }
 
 void SetupDocument::touched() {

@@ -66,6 +66,10 @@ public:
     void setVersion(int hundredths);
     QDate date() const;
     void setDate(const QDate& date);
+    // The class folder the lesson writes its results into (page "Клас");
+    // empty: none of its own, the machine's setting applies.
+    QString classFolder() const { return m_classFolder; }
+    void setClassFolder(const QString& folder);
 
     // What the values mean.
     QString countdown(int k) const;
@@ -90,6 +94,7 @@ private:
     ConfigFile m_defaults;
     ConfigFile m_file;
     QString m_path;
+    QString m_classFolder;
     bool m_modified = false;
 };
 

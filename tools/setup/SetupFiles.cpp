@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "services/ClassFolder.h"
 #include "services/ConfigSettings.h"
 
 namespace setor {
@@ -86,6 +87,32 @@ bool writeConfigFile(const QString& path, const ConfigFile& file, QString* probl
                                    "предишният файл остава непроменен")
                         .arg(shown(path)));
     return true;
+}
+
+namespace {
+QString classFolderPath(const QString& configPath) {
+    return QFileInfo(configPath).absoluteDir().filePath(classFolderFileName());
+}
+}  // namespace
+
+std::optional<QString> readClassFolder(const QString& configPath) {
+    QFile file(classFolderPath(configPath));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return classFolderFromFile(file.read(64 * 1024));
+}
+
+bool writeClassFolder(const QString& configPath, const std::optional<QString>& folder, QString* problem) {
+    const QString path = classFolderPath(configPath);
+    if (!folder) {
+        if (!QFileInfo::exists(path) || QFile::remove(path)) return true;
+        if (problem) *problem = QStringLiteral("%1 не може да бъде изтрит").arg(shown(path));
+        return false;
+    }
+    QSaveFile out(path);
+    const QByteArray bytes = classFolderFileBytes(*folder);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return true;
+    if (problem) *problem = QStringLiteral("записът на %1 не успя").arg(shown(path));
+    return false;
 }
 
 }  // namespace setor

@@ -36,6 +36,13 @@ ConfigRead readConfigFile(const QString& path, const LessonFacts& facts);
 // file that is not a configuration file. False and a Bulgarian reason on failure.
 bool writeConfigFile(const QString& path, const ConfigFile& file, QString* problem);
 
+// The class folder named beside a configuration file (KLAS.TXT); nothing
+// when that file is not there.
+std::optional<QString> readClassFolder(const QString& configPath);
+// Writes KLAS.TXT beside the configuration file; nothing removes it, so the
+// machine's own setting applies again. False and a Bulgarian reason on failure.
+bool writeClassFolder(const QString& configPath, const std::optional<QString>& folder, QString* problem);
+
 // Whether these bytes look like a configuration file of some lesson.
 bool looksLikeConfigFile(const QByteArray& bytes);
 

@@ -121,6 +121,7 @@ SetupWindow::SetupWindow(SetupDocument& document, QWidget* parent) : QMainWindow
     m_pages->addTab(buildProblemsPage(), QStringLiteral("&Задачи"));
     m_pages->addTab(buildPlanPage(), QStringLiteral("&План"));
     m_pages->addTab(buildVersionPage(), QStringLiteral("В&ерсия"));
+    m_pages->addTab(buildClassPage(), QStringLiteral("&Клас"));
     layout->addWidget(m_pages);
 
     auto* bottom = new QHBoxLayout;
@@ -340,6 +341,39 @@ void SetupWindow::refreshHour() {
     m_hour->setCurrentIndex(hour == -2 ? int(items.size()) - 1 : hour + 1);
 }
 
+QWidget* SetupWindow::buildClassPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    m_classFolder = new QLineEdit(page);
+    m_classFolder->setObjectName(QStringLiteral("classFolder"));
+    m_classFolder->setMinimumWidth(480);
+    auto* label = labelFor(QStringLiteral("Па&пка на класа:"), m_classFolder, page);
+    auto* choose = new QPushButton(QStringLiteral("&Избор…"), page);
+    choose->setAccessibleName(QStringLiteral("Избор на папка на класа"));
+    row->addWidget(label);
+    row->addWidget(m_classFolder, 1);
+    row->addWidget(choose);
+    layout->addLayout(row);
+    layout->addWidget(wrapped(
+        QStringLiteral("Урокът записва резултатите на ученика (докъде е стигнал в плана, задачите, проверките и "
+                       "отговорите) в папката на урока и, ако тук е посочена папка на класа, и в нея, за да ги вижда "
+                       "учителят в „Класът“. Папката може да е споделена в мрежата (например \\\\УЧИТЕЛ\\Сетор) или "
+                       "монтирана (Samba, NFS). Ако тя липсва или не може да се пише в нея, урокът продължава и опитва "
+                       "отново по-късно. Празно поле: важи настройката на компютъра, ако администраторът е задал такава."),
+        page));
+    layout->addStretch();
+    connect(m_classFolder, &QLineEdit::textEdited, this, [this](const QString& t) { m_document.setClassFolder(t); });
+    connect(choose, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка на класа"),
+                                                                 m_classFolder->text(), QFileDialog::DontUseNativeDialog |
+                                                                                            QFileDialog::ShowDirsOnly);
+        if (folder.isEmpty()) return;
+        m_document.setClassFolder(QDir::toNativeSeparators(folder));
+    });
+    return page;
+}
+
 void SetupWindow::refresh() {
     for (auto& [n, check] : m_switches) {
         if (check->isChecked() == m_document.switchOn(n)) continue;
@@ -379,6 +413,7 @@ void SetupWindow::refresh() {
         m_date->setDate(m_document.date());
     }
     m_caption->setText(m_document.caption());
+    if (m_classFolder->text() != m_document.classFolder()) m_classFolder->setText(m_document.classFolder());
 }
 
 void SetupWindow::refreshFile() {

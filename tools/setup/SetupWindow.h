@@ -43,6 +43,7 @@ private:
     QWidget* buildProblemsPage();
     QWidget* buildPlanPage();
     QWidget* buildVersionPage();
+    QWidget* buildClassPage();
     void buildMenu();
     void refresh();
     void refreshHour();
@@ -68,6 +69,7 @@ private:
     QDoubleSpinBox* m_version = nullptr;
     QDateEdit* m_date = nullptr;
     QLineEdit* m_caption = nullptr;
+    QLineEdit* m_classFolder = nullptr;
     QLabel* m_fileLabel = nullptr;
 };
 

@@ -15,6 +15,8 @@ worked out from the design.
                                                          technology may (exit 1 when it cannot)
   a11y.py popup CMD [ARG...]                             runs CMD (a click, keys) and prints each item of
                                                          the popup menu it opens: name|states|x y w h
+  a11y.py [--window RE] table ROLE NAME                  a table as a screen reader reads it: the column
+                                                         names, then each row's name and its cells' names
   a11y.py focused                                        role and name of the focused control
   a11y.py windows                                        role and name of the shown windows
   a11y.py check                                          every shown control has a name a person
@@ -105,7 +107,10 @@ def find(role, name, window, timeout):
 
 
 def extents(node):
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    try:
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:  # a table's header cells have no place of their own
+        return None
     return e.x, e.y, e.width, e.height
 
 
@@ -235,6 +240,12 @@ def main():
             item = node.getChildAtIndex(i)
             if item is not None and item.getState().contains(pyatspi.STATE_SELECTED):
                 print(item.name)
+    elif o.command == "table":
+        t = node.queryTable()
+        print("|".join(t.getColumnDescription(c) for c in range(t.nColumns)))
+        for r in range(t.nRows):
+            cells = [t.getAccessibleAt(r, c).name for c in range(t.nColumns)]
+            print("|".join([t.getRowDescription(r)] + cells))
     elif o.command == "states":
         print(" ".join(pyatspi.stateToString(s) for s in node.getState().getStates()))
     elif o.command == "action":
