@@ -120,6 +120,19 @@ public:
     void setMultiLine(bool v);
     bool verticalScroll() const { return m_vscroll; }
     void setVerticalScroll(bool v);
+    // Holds a program: shown as a code editor (monospace, line numbers,
+    // highlighting, the indentation keys of CodeEditing.h).
+    bool code() const { return m_code; }
+    void setCode(bool v);
+    // Lines marked in the margin (from 1): where the compiler found errors.
+    const QList<int>& markedLines() const { return m_markedLines; }
+    void setMarkedLines(const QList<int>& lines);
+    // Puts the caret at a line and column (from 1) and the keyboard in the
+    // box; each call moves it again, also to the same place.
+    void placeCaret(int line, int column);
+    int caretLine() const { return m_caretLine; }
+    int caretColumn() const { return m_caretColumn; }
+    uint64_t caretRequests() const { return m_caretRequests; }
     // The focus arrived at this box; runs onGotFocus.
     void gotFocus();
     std::function<void()> onGotFocus;
@@ -130,6 +143,11 @@ private:
     bool m_locked = false;
     bool m_multiLine = false;
     bool m_vscroll = false;
+    bool m_code = false;
+    QList<int> m_markedLines;
+    int m_caretLine = 0;
+    int m_caretColumn = 0;
+    uint64_t m_caretRequests = 0;
 };
 
 class Label : public Control {

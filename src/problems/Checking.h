@@ -30,11 +30,4 @@ OutputDifference answerDifference(const QByteArray& expected, const QString& ans
 // "?", and a text longer than length is cut.
 QString shownLine(const QString& text, int length);
 
-// The check's message box.
-QString checkTitle();
-QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
-// For a tracing problem: whether the answer is exact and, if not, which line
-// differs, never what it should be.
-QString answerReport(const ProblemTest& test, const QString& answer);
-
 }  // namespace setor
