@@ -208,6 +208,12 @@ void ListBox::setCursorChooses(bool v) {
     changed();
 }
 
+void ListBox::setWrapsRows(bool v) {
+    if (m_wrapsRows == v) return;
+    m_wrapsRows = v;
+    changed();
+}
+
 void ListBox::putBack(int row) {
     if (row < -1 || row >= listCount() || row == m_selected) return;
     m_selected = row;

@@ -218,6 +218,9 @@ public:
     // control that shows what the choice brings. None: it stays.
     Control* keyboardAfterChoice() const { return m_keyboardAfterChoice; }
     void setKeyboardAfterChoice(Control* c) { m_keyboardAfterChoice = c; }
+    // A row longer than the list is wide goes on below, inside its row.
+    bool wrapsRows() const { return m_wrapsRows; }
+    void setWrapsRows(bool v);
     uint64_t rowsRevision() const { return m_rowsRevision; }
 
 private:
@@ -227,6 +230,7 @@ private:
     bool m_sorted = false;
     bool m_cursorChooses = false;
     Control* m_keyboardAfterChoice = nullptr;
+    bool m_wrapsRows = false;
     uint64_t m_rowsRevision = 0;
 };
 

@@ -17,7 +17,7 @@ const BoxDesign kTextBoxes[5] = {
     // The answer and the solution box give the results pane its room: the
     // answer is narrower (a program's lines are short) and taller (more of
     // them show), and the solution box, empty until the time runs out, lower.
-    {480, 5750, 7000, 1900, " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  "},
+    {480, 5750, 6300, 1900, " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  "},
     {3820, 1000, 7700, 1605, " Определения, дефиниции за използваната терминология  "},
     {1680, 2650, 9850, 1035, " Съдържание на въпроси/условия на задачи  "},
     {480, 4245, 11055, 1450, " Решение на задача/обяснения на въпроса  "},

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "qt/CodeEditor.h"
 #include "qt/ControlSync.h"
 #include "qt/DisplayText.h"
 #include "qt/EventDelivery.h"
@@ -129,7 +130,7 @@ QWidget* WidgetBuilder::buildWidget(ControlView& v, QWidget* parent) {
     case ControlKind::TextBox: {
         v.multiLine = static_cast<TextBox*>(v.control)->multiLine();
         if (v.multiLine) {
-            auto* edit = new TextBoxEdit(parent);
+            auto* edit = new CodeEditor(parent);
             edit->setTabChangesFocus(true);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, key, edit] {
