@@ -150,6 +150,7 @@ CheckOutcome checkOutcome(const std::vector<ProblemTest>& tests, const ProgramCh
     case BuildEnd::TimedOut: {
         CheckOutcome o = oneRow(tr8(kCompileTooLong));
         o.rows.insert(o.rows.begin(), {tr8(kCompileError)});
+        o.summary = tr8(kCompileSummary).arg(o.summary);
         return o;
     }
     case BuildEnd::NoCompiler: return oneRow(tr8(kNoCompiler));
