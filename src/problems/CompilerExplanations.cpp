@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <vector>
 
+#include "platform/CodeSyntax.h"
+
 namespace setor {
 
 namespace {
@@ -107,7 +109,11 @@ QString undeclared(const QRegularExpressionMatch& m, const QString& text, int li
     if (name.isEmpty()) name = m.captured(QStringLiteral("name2"));
     if (name.isEmpty()) name = m.captured(QStringLiteral("name3"));
     static const QRegularExpression suggestion(QStringLiteral(R"(did you mean '([^']+)'\?)"));
-    const QString suggested = suggestion.match(text).captured(1);
+    QString suggested = suggestion.match(text).captured(1);
+    // clang++ may offer a keyword ("did you mean 'for'?"): no help to a pupil.
+    bool inComment = false;
+    for (const CodeToken& t : codeTokens(suggested, inComment))
+        if (t.length == suggested.size() && (t.kind == CodeToken::Keyword || t.kind == CodeToken::Type)) suggested.clear();
     if (suggested == QStringLiteral("std::") + name)
         return tr8("„%1“ е от стандартната библиотека. Добавете „using namespace std;“ под редовете "
                    "#include или пишете „std::%1“.")
@@ -177,9 +183,14 @@ QString explainCompilerMessage(const CompilerMessage& message, const QStringList
     // The line itself tells some mistakes better than any message about them.
     if (hasCommaIndex(lineText)) return explanation(Mistake::CommaIndex);
     const QString text = plainQuotes(message.text);
-    for (const Pattern& p : patterns()) {
-        const QRegularExpression regex(QString::fromUtf8(p.regex));
-        const QRegularExpressionMatch m = regex.match(text);
+    static const std::vector<QRegularExpression> regexes = [] {
+        std::vector<QRegularExpression> r;
+        for (const Pattern& p : patterns()) r.emplace_back(QString::fromUtf8(p.regex));
+        return r;
+    }();
+    for (size_t i = 0; i < regexes.size(); ++i) {
+        const Pattern& p = patterns()[i];
+        const QRegularExpressionMatch m = regexes[i].match(text);
         if (!m.hasMatch()) continue;
         if (p.mistake == Mistake::Undeclared) return undeclared(m, text, line, lineText, message.column, sourceLines);
         if (p.mistake == Mistake::SingleQuotes && !hasQuotedText(lineText) &&
