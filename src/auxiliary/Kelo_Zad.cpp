@@ -44,6 +44,7 @@ Kelo_Zad::Kelo_Zad(App& app) : Form(app, QStringLiteral("Kelo_Zad")), m_app(app)
     List_Proverka = &place(add<ListBox>(QStringLiteral("List_Proverka")), 120, 6000, 11500, 900);
     List_Proverka->setVisible(false);
     List_Proverka->setWrapsRows(true);
+    List_Proverka->setRepeatsChoice(true);
     List_Proverka->setSpokenName(QStringLiteral("Резултат от проверката"));
     List_Proverka->setToolTip(
         QStringLiteral("Резултатът от последната проверка. Enter или щракване върху ред с грешка отвежда до мястото ѝ "
@@ -118,7 +119,6 @@ void Kelo_Zad::List_Proverka_Click() {
     const auto& places = m_app.kelo_n().Check_Places;
     if (r < 0 || r >= int(places.size())) return;
     const auto [line, column] = places[size_t(r)];
-    List_Proverka->putBack(-1);
     if (line > 0) Obsho_Pole->placeCaret(line, column);
 }
 

@@ -208,6 +208,10 @@ void ListBox::setCursorChooses(bool v) {
     changed();
 }
 
+void ListBox::chooseAgain(int row) {
+    if (m_repeatsChoice && row >= 0 && row == m_selected && onClick) onClick();
+}
+
 void ListBox::setWrapsRows(bool v) {
     if (m_wrapsRows == v) return;
     m_wrapsRows = v;

@@ -218,6 +218,12 @@ public:
     // control that shows what the choice brings. None: it stays.
     Control* keyboardAfterChoice() const { return m_keyboardAfterChoice; }
     void setKeyboardAfterChoice(Control* c) { m_keyboardAfterChoice = c; }
+    // Choosing the chosen row again runs onClick again: a list whose rows
+    // are places to go to (the results pane).
+    bool repeatsChoice() const { return m_repeatsChoice; }
+    void setRepeatsChoice(bool v) { m_repeatsChoice = v; }
+    // The pupil chose the row that is chosen already.
+    void chooseAgain(int row);
     // A row longer than the list is wide goes on below, inside its row.
     bool wrapsRows() const { return m_wrapsRows; }
     void setWrapsRows(bool v);
@@ -231,6 +237,7 @@ private:
     bool m_cursorChooses = false;
     Control* m_keyboardAfterChoice = nullptr;
     bool m_wrapsRows = false;
+    bool m_repeatsChoice = false;
     uint64_t m_rowsRevision = 0;
 };
 

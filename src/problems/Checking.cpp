@@ -141,6 +141,7 @@ void Kelo_n::Add_Check_Menu() {
     Timer_Proverka->onTimer = [this] { Timer_Proverka_Timer(); };
     List_Proverka = &place(add<ListBox>(QStringLiteral("List_Proverka")), 6840, 5750, 4690, 1900);
     List_Proverka->setWrapsRows(true);
+    List_Proverka->setRepeatsChoice(true);
     List_Proverka->setVisible(false);
     List_Proverka->setBackColor(rgb(0, 128, 0));
     List_Proverka->setForeColor(rgb(201, 206, 206));
@@ -230,13 +231,12 @@ void Kelo_n::Clear_Check_Outcome() {
     Text_Un(0).setMarkedLines({});
 }
 
-// A row about a place in the program takes the pupil there; the row is let
-// go again, so that choosing it once more goes there once more.
+// A row about a place in the program takes the pupil there, also when it
+// is chosen once more.
 void Kelo_n::List_Proverka_Click() {
     const int r = List_Proverka->listIndex();
     if (r < 0 || r >= int(Check_Places.size())) return;
     const auto [line, column] = Check_Places[size_t(r)];
-    List_Proverka->putBack(-1);
     if (line > 0) Text_Un(0).placeCaret(line, column);
 }
 

@@ -68,10 +68,12 @@ void ControlSync::sync(ControlView& v, bool force) {
     case ControlKind::TextBox: {
         auto& t = static_cast<TextBox&>(c);
         const QString shown = toDisplayText(t.text());
+        // Nothing set here is the pupil's typing; highlighting even changes
+        // the document's formats, which Qt reports as a change of text.
+        const QSignalBlocker block(v.widget);
         if (auto* edit = dynamic_cast<CodeEditor*>(v.widget)) {
             edit->setCodeMode(t.code());
             if (edit->toPlainText() != shown) {
-                const QSignalBlocker block(edit);
                 // A program's other view keeps its caret where it was.
                 if (t.code()) edit->showText(shown);
                 else edit->setPlainText(shown);
@@ -88,7 +90,6 @@ void ControlSync::sync(ControlView& v, bool force) {
             }
         } else if (auto* line = qobject_cast<QLineEdit*>(v.widget)) {
             if (line->text() != shown) {
-                const QSignalBlocker block(line);
                 line->setText(shown);
             }
             line->setReadOnly(t.locked());

@@ -206,6 +206,9 @@ QWidget* WidgetBuilder::buildWidget(ControlView& v, QWidget* parent) {
             });
         };
         list->onKeyboardChoice = [this, key](int row) { keyboardChoice(key, row); };
+        list->onChooseAgain = [this, key](int row) {
+            m_events.toControl(key, [row](Control& c) { static_cast<ListBox&>(c).chooseAgain(row); }, true);
+        };
         w = list;
         break;
     }
