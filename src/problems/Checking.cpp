@@ -185,6 +185,9 @@ void Kelo_n::mnu_Proverka_Click() {
     }
     std::vector<QByteArray> inputs;
     for (const ProblemTest& t : tests) inputs.push_back(t.input);
+    // The last result goes: it was about the program as it was then.
+    Clear_Check_Outcome();
+    Follow_Answer();
     Check_Running = true;
     Check_Ticks = 0;
     Check_Source = Text_Un(0).text();
