@@ -225,6 +225,8 @@ bool CodeEditor::codeKey(QKeyEvent* e) {
         m_escapeArmed = !m_escapeArmed;
         return m_escapeArmed;
     }
+    // A modifier pressed on its way to Shift+Tab leaves Escape's readiness.
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta) return false;
     m_escapeArmed = false;
     if (key == Qt::Key_G && mods == Qt::ControlModifier) {
         goToLine();

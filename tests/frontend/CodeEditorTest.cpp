@@ -111,6 +111,14 @@ TEST(CodeEditor, KeyboardLeavesAsAccessibleEditorsDo) {
     EXPECT_NE(next, editor);
     QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), editor);
+    // Escape, then Shift+Tab as a keyboard sends it, Shift first: back.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::keyPress(editor, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* before = QApplication::focusWidget();
+    EXPECT_NE(before, editor);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
     QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), next);
     QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
