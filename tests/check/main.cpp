@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
     QTemporaryDir tmp;
     if (!tmp.isValid()) return 1;
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    // Precompiled headers only as a test builds them.
+    qputenv("XDG_CACHE_HOME", (tmp.path() + QStringLiteral("/cache")).toLocal8Bit());
     return RUN_ALL_TESTS();
 }
