@@ -131,6 +131,18 @@ std::vector<CodeToken> codeTokens(QStringView line, bool& inComment) {
     return tokens;
 }
 
+bool isCodeLine(QStringView line) { return line.startsWith(u"    ") || line.startsWith(u'\t'); }
+
+bool hasCodeLines(QStringView text) {
+    for (qsizetype start = 0; start <= text.size();) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        if (isCodeLine(text.mid(start, (end < 0 ? text.size() : end) - start))) return true;
+        if (end < 0) break;
+        start = end + 1;
+    }
+    return false;
+}
+
 double contrastRatio(const QColor& a, const QColor& b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

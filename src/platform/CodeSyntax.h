@@ -19,6 +19,11 @@ struct CodeToken {
 // to the next.
 std::vector<CodeToken> codeTokens(QStringView line, bool& inComment);
 
+// A line of code in a lesson text: indented by four blanks or a tab. Such
+// lines keep their indentation in a monospace font.
+bool isCodeLine(QStringView line);
+bool hasCodeLines(QStringView text);
+
 // The WCAG contrast ratio of two colours, from 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 

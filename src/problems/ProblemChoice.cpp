@@ -89,6 +89,7 @@ bool Kelo_n::Show_Problem() {
     reg.setList(2, QString::number(a));
     Text_Un(2).setText(QString());
     Text_Un(3).setText(QString());
+    Text_Un(3).setCode(false);
     Text_Un(4).setText(QString());
     Picture_Mode = 1;
     Show_Picture(a);

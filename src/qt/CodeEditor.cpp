@@ -42,6 +42,29 @@ private:
     QTextCharFormat m_formats[CodeToken::Preprocessor + 1];
 };
 
+// Lines of code in a lesson text, in a monospace font; what they say and
+// what a screen reader reads stay the same.
+class CodeLineHighlighter : public QSyntaxHighlighter {
+public:
+    explicit CodeLineHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+        m_code.setFontFamilies(codeFontFamilies());
+        m_code.setFontFixedPitch(true);
+    }
+
+protected:
+    void highlightBlock(const QString& text) override {
+        if (isCodeLine(text)) setFormat(0, int(text.size()), m_code);
+    }
+
+private:
+    QTextCharFormat m_code;
+};
+
+QStringList codeFontFamilies() {
+    return {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Consolas"),
+            QStringLiteral("Courier New")};
+}
+
 // The line numbers beside the text.
 class LineMargin : public QWidget {
 public:
@@ -89,6 +112,7 @@ void CodeEditor::setCodeMode(bool on) {
             m_margin->update();
         });
     }
+    if (m_lines) m_lines->setDocument(on ? nullptr : document());
     if (m_highlighter) {
         m_highlighter->setDocument(on ? document() : nullptr);
         if (on) m_highlighter->setBackground(palette().color(QPalette::Base));
@@ -99,6 +123,11 @@ void CodeEditor::setCodeMode(bool on) {
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!on) setExtraSelections({});
     updateMargin();
+}
+
+void CodeEditor::showCodeLines() {
+    if (m_code || m_lines || !hasCodeLines(toPlainText())) return;
+    m_lines = new CodeLineHighlighter(document());
 }
 
 void CodeEditor::setMarkedLines(const QList<int>& lines) {

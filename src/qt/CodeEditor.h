@@ -17,7 +17,11 @@
 namespace setor {
 
 class CodeHighlighter;
+class CodeLineHighlighter;
 class LineMargin;
+
+// The monospace fonts a program is shown in, the first one installed.
+QStringList codeFontFamilies();
 
 class CodeEditor : public TextBoxEdit {
 public:
@@ -28,6 +32,9 @@ public:
     const QList<int>& markedLines() const { return m_marked; }
     // Line and column from 1, clamped to the text; the editor takes the keyboard.
     void placeCaret(int line, int column);
+    // Out of code mode: the text's lines of code (platform/CodeSyntax.h) in
+    // a monospace font, the rest in the box's own.
+    void showCodeLines();
     // Puts a text in place of the present one changing only what differs,
     // so that the caret, the scroll position and undo stay where they were.
     void showText(const QString& text);
@@ -52,6 +59,7 @@ private:
     QList<int> m_marked;
     LineMargin* m_margin = nullptr;
     CodeHighlighter* m_highlighter = nullptr;
+    CodeLineHighlighter* m_lines = nullptr;
 };
 
 }  // namespace setor

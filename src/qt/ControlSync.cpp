@@ -77,6 +77,7 @@ void ControlSync::sync(ControlView& v, bool force) {
                 // A program's other view keeps its caret where it was.
                 if (t.code()) edit->showText(shown);
                 else edit->setPlainText(shown);
+                edit->showCodeLines();
             }
             edit->setReadOnly(t.locked());
             if (t.locked()) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -201,8 +202,7 @@ void ControlSync::syncCommon(ControlView& v) {
     QFont font(c.fontName());
     // A program in a monospace font, at the box's size.
     if (c.kind() == ControlKind::TextBox && static_cast<const TextBox&>(c).code()) {
-        font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Consolas"),
-                          QStringLiteral("Courier New")});
+        font.setFamilies(codeFontFamilies());
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);
     }

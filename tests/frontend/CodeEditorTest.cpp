@@ -261,3 +261,43 @@ TEST(CodeEditor, BigEditorIsASecondViewOfTheAnswer) {
 }
 
 }  // namespace setor::test
+
+namespace setor::test {
+
+// Lines of code in a lesson's texts keep their indentation in a monospace
+// font; the rest of the text keeps the teacher's font, and a screen reader
+// reads the same text. The author's solution is shown as a program.
+TEST(CodeEditor, CodeReadsAsCodeInTheLessonsTexts) {
+    ProblemsWindow w;
+    TextBox& hint = w.n().Text_Un(4);
+    hint.setText(QStringLiteral("Сумирайте така:\r\n    s += a[i][j];\r\n\tcout << s;\r\nи изведете s."));
+    QApplication::processEvents();
+    auto* box = w.l.widget<QPlainTextEdit>(hint);
+    ASSERT_NE(box, nullptr);
+    std::vector<bool> monospace;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        bool fixed = false;
+        for (const QTextLayout::FormatRange& r : b.layout()->formats())
+            fixed = fixed || (r.start == 0 && r.length == b.length() - 1 && r.format.fontFixedPitch());
+        monospace.push_back(fixed);
+    }
+    EXPECT_EQ(monospace, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(box->font().family(), QStringLiteral("Times New Roman"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()),
+              QStringLiteral("Сумирайте така:\n    s += a[i][j];\n\tcout << s;\nи изведете s."));
+
+    // The time runs out: the author's solution is a program, read-only.
+    w.n().Time_Out();
+    w.n().Timer_n->tick();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.n().Text_Un(3).text().isEmpty());
+    EXPECT_TRUE(w.n().Text_Un(3).code());
+    auto* solution = w.l.widget<QPlainTextEdit>(w.n().Text_Un(3));
+    EXPECT_TRUE(QFontInfo(solution->font()).fixedPitch());
+    EXPECT_TRUE(solution->isReadOnly());
+    EXPECT_TRUE(solution->tabChangesFocus());
+}
+
+}  // namespace setor::test

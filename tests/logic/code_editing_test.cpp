@@ -164,3 +164,14 @@ TEST(Syntax, ColoursKeepTheirContrastOnAnyBackground) {
     EXPECT_NE(codeTokenColour(CodeToken::Keyword, Qt::black), codeTokenColour(CodeToken::String, Qt::black));
     EXPECT_NEAR(contrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
 }
+
+TEST(Syntax, LinesOfCodeInALessonText) {
+    EXPECT_TRUE(isCodeLine(u"    a[i][j] = 0;"));
+    EXPECT_TRUE(isCodeLine(u"\tcout << s;"));
+    EXPECT_FALSE(isCodeLine(u"   три интервала"));
+    EXPECT_FALSE(isCodeLine(u"int a;"));
+    EXPECT_FALSE(isCodeLine(u""));
+    EXPECT_TRUE(hasCodeLines(u"Текст:\r\n    x = 1;\r\nКрай"));
+    EXPECT_TRUE(hasCodeLines(u"    x = 1;"));
+    EXPECT_FALSE(hasCodeLines(u"Текст\n  x\nкрай"));
+}
