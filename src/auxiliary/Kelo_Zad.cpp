@@ -43,7 +43,6 @@ Kelo_Zad::Kelo_Zad(App& app) : Form(app, QStringLiteral("Kelo_Zad")), m_app(app)
     Obsho_Pole->onChange = [this] { Obsho_Pole_Change(); };
     List_Proverka = &place(add<ListBox>(QStringLiteral("List_Proverka")), 120, 6000, 11500, 900);
     List_Proverka->setVisible(false);
-    List_Proverka->setWrapsRows(true);
     List_Proverka->setRepeatsChoice(true);
     List_Proverka->setSpokenName(QStringLiteral("Резултат от проверката"));
     List_Proverka->setToolTip(

@@ -212,12 +212,6 @@ void ListBox::chooseAgain(int row) {
     if (m_repeatsChoice && row >= 0 && row == m_selected && onClick) onClick();
 }
 
-void ListBox::setWrapsRows(bool v) {
-    if (m_wrapsRows == v) return;
-    m_wrapsRows = v;
-    changed();
-}
-
 void ListBox::putBack(int row) {
     if (row < -1 || row >= listCount() || row == m_selected) return;
     m_selected = row;

@@ -224,9 +224,6 @@ public:
     void setRepeatsChoice(bool v) { m_repeatsChoice = v; }
     // The pupil chose the row that is chosen already.
     void chooseAgain(int row);
-    // A row longer than the list is wide goes on below, inside its row.
-    bool wrapsRows() const { return m_wrapsRows; }
-    void setWrapsRows(bool v);
     uint64_t rowsRevision() const { return m_rowsRevision; }
 
 private:
@@ -236,7 +233,6 @@ private:
     bool m_sorted = false;
     bool m_cursorChooses = false;
     Control* m_keyboardAfterChoice = nullptr;
-    bool m_wrapsRows = false;
     bool m_repeatsChoice = false;
     uint64_t m_rowsRevision = 0;
 };

@@ -34,6 +34,7 @@ const char* const kCompileError = "Грешка при компилиране:";
 const char* const kCompileSummary = "Грешка при компилиране. %1";
 const char* const kCompilerPlaced = "ред %1, колона %2: %3";
 const char* const kCompilerSaid = "    компилаторът: %1";
+const char* const kExplainedOn = "    %1";
 const char* const kCompilerOther = "— %1";
 const char* const kCompileTooLong = "Компилирането продължи твърде дълго и беше прекратено.";
 const char* const kNoCompiler = "Компилаторът не може да бъде стартиран. Проверката не е извършена.";
@@ -114,15 +115,20 @@ void addCompilerMessages(CheckOutcome& outcome, const QString& output, const QSt
             continue;
         }
         if (!outcome.errorLines.contains(m.line)) outcome.errorLines << m.line;
-        const QString explained = explainCompilerMessage(m, sourceLines);
+        const QStringList explained = explainCompilerMessage(m, sourceLines);
         const QString said = isolatedPiece(m.text, m.text.size());
-        outcome.rows.push_back(
-            {tr8(kCompilerPlaced).arg(m.line).arg(m.column).arg(explained.isEmpty() ? said : explained), m.line,
-             m.column});
+        // A sentence a row: a row is one line, never wrapped, so that no
+        // text from outside can start a line of the pane.
+        outcome.rows.push_back({tr8(kCompilerPlaced).arg(m.line).arg(m.column).arg(explained.isEmpty() ? said : explained[0]),
+                                m.line, m.column});
+        for (qsizetype i = 1; i < explained.size(); ++i)
+            outcome.rows.push_back({tr8(kExplainedOn).arg(explained[i]), m.line, m.column});
         if (outcome.summary.isEmpty())
             outcome.summary = tr8(kCompileSummary)
-                                  .arg(tr8(kCompilerPlaced).arg(m.line).arg(m.column).arg(explained.isEmpty() ? m.text
-                                                                                                              : explained));
+                                  .arg(tr8(kCompilerPlaced)
+                                           .arg(m.line)
+                                           .arg(m.column)
+                                           .arg(explained.isEmpty() ? m.text : explained.join(u' ')));
         if (!explained.isEmpty()) outcome.rows.push_back({tr8(kCompilerSaid).arg(said), m.line, m.column});
     }
     if (outcome.summary.isEmpty()) outcome.summary = tr8(kCompileError);

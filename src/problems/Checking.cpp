@@ -140,7 +140,6 @@ void Kelo_n::Add_Check_Menu() {
     Timer_Proverka->setEnabled(false);
     Timer_Proverka->onTimer = [this] { Timer_Proverka_Timer(); };
     List_Proverka = &place(add<ListBox>(QStringLiteral("List_Proverka")), 6840, 5750, 4690, 1900);
-    List_Proverka->setWrapsRows(true);
     List_Proverka->setRepeatsChoice(true);
     List_Proverka->setVisible(false);
     List_Proverka->setBackColor(rgb(0, 128, 0));

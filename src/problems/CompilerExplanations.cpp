@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/CodeSyntax.h"
+#include "problems/CheckResults.h"
 
 namespace setor {
 
@@ -75,6 +76,8 @@ const QHash<QString, QString>& standardHeaders() {
 
 QString tr8(const char* s) { return QString::fromUtf8(s); }
 
+constexpr int kNameLength = 60;
+
 // a[i, j]: a comma inside one pair of brackets.
 bool hasCommaIndex(const QString& line) {
     static const QRegularExpression comma(QStringLiteral(R"(\w\s*\[[^\[\]]*,[^\[\]]*\])"));
@@ -103,8 +106,8 @@ bool calledAt(const QString& name, const QString& line, int column) {
         .hasMatch();
 }
 
-QString undeclared(const QRegularExpressionMatch& m, const QString& text, int line, const QString& lineText,
-                   int column, const QStringList& lines) {
+QStringList undeclared(const QRegularExpressionMatch& m, const QString& text, int line, const QString& lineText,
+                       int column, const QStringList& lines) {
     QString name = m.captured(QStringLiteral("name"));
     if (name.isEmpty()) name = m.captured(QStringLiteral("name2"));
     if (name.isEmpty()) name = m.captured(QStringLiteral("name3"));
@@ -114,59 +117,58 @@ QString undeclared(const QRegularExpressionMatch& m, const QString& text, int li
     bool inComment = false;
     for (const CodeToken& t : codeTokens(suggested, inComment))
         if (t.length == suggested.size() && (t.kind == CodeToken::Keyword || t.kind == CodeToken::Type)) suggested.clear();
+    // A name is the program's: set apart, as anything else from outside.
+    const QString shown = isolatedPiece(name, kNameLength);
     if (suggested == QStringLiteral("std::") + name)
-        return tr8("„%1“ е от стандартната библиотека. Добавете „using namespace std;“ под редовете "
-                   "#include или пишете „std::%1“.")
-            .arg(name);
+        return {tr8("„%1“ е от стандартната библиотека.").arg(shown),
+                tr8("Добавете „using namespace std;“ под редовете #include или пишете „std::%1“.").arg(shown)};
     if (calledAt(name, lineText, column) && definedLater(name, lines, line))
-        return tr8("функцията „%1“ е извикана, преди да е обявена. Преместете я над мястото, където се "
-                   "извиква (над main), или обявете прототипа ѝ преди main.")
-            .arg(name);
+        return {tr8("функцията „%1“ е извикана, преди да е обявена.").arg(shown),
+                tr8("Преместете я над мястото, където се извиква (над main), или обявете прототипа ѝ преди main.")};
     if (standardHeaders().contains(name))
-        return tr8("„%1“ е от стандартната библиотека, но липсва „#include %2“ в началото на програмата "
-                   "(или „using namespace std;“ след него).")
-            .arg(name, standardHeaders().value(name));
+        return {tr8("„%1“ е от стандартната библиотека, но липсва „#include %2“ в началото на програмата "
+                    "(или „using namespace std;“ след него).")
+                    .arg(shown, standardHeaders().value(name))};
     if (!suggested.isEmpty())
-        return tr8("името „%1“ не е обявено. Може би имате предвид „%2“? Проверете как е написано.")
-            .arg(name, suggested);
-    return tr8("името „%1“ не е обявено. Проверете дали е написано точно както при обявяването му и "
-               "дали е обявено преди този ред.")
-        .arg(name);
+        return {tr8("името „%1“ не е обявено.").arg(shown),
+                tr8("Може би имате предвид „%1“? Проверете как е написано.").arg(isolatedPiece(suggested, kNameLength))};
+    return {tr8("името „%1“ не е обявено.").arg(shown),
+            tr8("Проверете дали е написано точно както при обявяването му и дали е обявено преди този ред.")};
 }
 
-QString explanation(Mistake mistake) {
+QStringList explanation(Mistake mistake) {
     switch (mistake) {
     case Mistake::Semicolon:
-        return tr8("липсва „;“. Сложете точка и запетая в края на израза преди посоченото място — "
-                   "често това е краят на предишния ред.");
+        return {tr8("липсва „;“."),
+                tr8("Сложете точка и запетая в края на израза преди посоченото място — често това е краят на "
+                    "предишния ред.")};
     case Mistake::MissingBrace:
-        return tr8("липсва затваряща „}“. Някоя отворена „{“ не е затворена: проверете блоковете на "
-                   "циклите, условията и функциите.");
+        return {tr8("липсва затваряща „}“."),
+                tr8("Някоя отворена „{“ не е затворена: проверете блоковете на циклите, условията и функциите.")};
     case Mistake::ExtraBrace:
-        return tr8("излишна „}“. Тя затваря блок, който вече е затворен: изтрийте я или проверете "
-                   "отварящите „{“ преди нея.");
+        return {tr8("излишна „}“."),
+                tr8("Тя затваря блок, който вече е затворен: изтрийте я или проверете отварящите „{“ преди нея.")};
     case Mistake::CommaIndex:
-        return tr8("индексите са написани като a[i, j]. Елементът на двумерен масив се пише a[i][j]: всеки "
-                   "индекс в свои квадратни скоби.");
+        return {tr8("индексите са написани като a[i, j]."),
+                tr8("Елементът на двумерен масив се пише a[i][j]: всеки индекс в свои квадратни скоби.")};
     case Mistake::RowAsNumber:
-        return tr8("a[i] на двумерен масив е цял ред, а не едно число. За един елемент пишете a[i][j].");
+        return {tr8("a[i] на двумерен масив е цял ред, а не едно число."), tr8("За един елемент пишете a[i][j].")};
     case Mistake::ReadRow:
-        return tr8("cin >> не може да прочете цял ред на масива наведнъж. Четете елементите един по един "
-                   "в цикъл: cin >> a[i][j];");
+        return {tr8("cin >> не може да прочете цял ред на масива наведнъж."),
+                tr8("Четете елементите един по един в цикъл: cin >> a[i][j];")};
     case Mistake::Arguments:
-        return tr8("функцията е извикана с друг брой аргументи, отколкото има в обявата ѝ. Сравнете "
-                   "извикването с реда, където е обявена.");
+        return {tr8("функцията е извикана с друг брой аргументи, отколкото има в обявата ѝ."),
+                tr8("Сравнете извикването с реда, където е обявена.")};
     case Mistake::ParameterColumns:
-        return tr8("параметърът двумерен масив трябва да има броя на колоните: напишете например "
-                   "int a[][10] вместо int a[][].");
-    case Mistake::MainType:
-        return tr8("main трябва да връща цяло число: напишете „int main()“.");
+        return {tr8("параметърът двумерен масив трябва да има броя на колоните:"),
+                tr8("напишете например int a[][10] вместо int a[][].")};
+    case Mistake::MainType: return {tr8("main трябва да връща цяло число: напишете „int main()“.")};
     case Mistake::SingleQuotes:
-        return tr8("текст е написан в единични кавички. В единични кавички се пише един знак ('a'), "
-                   "а текст — в двойни: \"текст\".");
+        return {tr8("текст е написан в единични кавички."),
+                tr8("В единични кавички се пише един знак ('a'), а текст — в двойни: \"текст\".")};
     case Mistake::Undeclared: break;
     }
-    return QString();
+    return {};
 }
 
 // Typographic quotes, as a compiler writes them under some locales, read as plain ones.
@@ -176,8 +178,8 @@ QString plainQuotes(QString text) {
 
 }  // namespace
 
-QString explainCompilerMessage(const CompilerMessage& message, const QStringList& sourceLines) {
-    if (message.kind != CompilerMessage::Error || !message.inSource) return QString();
+QStringList explainCompilerMessage(const CompilerMessage& message, const QStringList& sourceLines) {
+    if (message.kind != CompilerMessage::Error || !message.inSource) return {};
     const int line = message.line;
     const QString lineText = line >= 1 && line <= sourceLines.size() ? sourceLines[line - 1] : QString();
     // The line itself tells some mistakes better than any message about them.
@@ -195,10 +197,10 @@ QString explainCompilerMessage(const CompilerMessage& message, const QStringList
         if (p.mistake == Mistake::Undeclared) return undeclared(m, text, line, lineText, message.column, sourceLines);
         if (p.mistake == Mistake::SingleQuotes && !hasQuotedText(lineText) &&
             !text.startsWith(QStringLiteral("character too large")))
-            return QString();
+            return {};
         return explanation(p.mistake);
     }
-    return QString();
+    return {};
 }
 
 }  // namespace setor

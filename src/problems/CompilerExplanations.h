@@ -10,8 +10,9 @@
 
 namespace setor {
 
-// The explanation of one error of the program whose lines are given, to
-// follow "Ред 5, колона 3: "; empty when no pattern matches.
-QString explainCompilerMessage(const CompilerMessage& message, const QStringList& sourceLines);
+// The explanation of one error of the program whose lines are given, a
+// sentence a row of the results pane, the first to follow "ред 5, колона 3: ";
+// empty when no pattern matches. Names from the program in it are isolated.
+QStringList explainCompilerMessage(const CompilerMessage& message, const QStringList& sourceLines);
 
 }  // namespace setor

@@ -129,10 +129,6 @@ void ControlSync::sync(ControlView& v, bool force) {
         auto& l = static_cast<ListBox&>(c);
         auto* list = static_cast<ListWidget*>(v.widget);
         list->setCursorChooses(l.cursorChooses());
-        if (list->wordWrap() != l.wrapsRows()) {
-            list->setWordWrap(l.wrapsRows());
-            list->setHorizontalScrollBarPolicy(l.wrapsRows() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-        }
         const QSignalBlocker block(list);
         if (v.rowsRevision != l.rowsRevision()) {
             v.rowsRevision = l.rowsRevision();

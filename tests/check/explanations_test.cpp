@@ -57,7 +57,8 @@ TEST_P(Explained, ByEachInstalledCompiler) {
         const auto first = std::find_if(messages.begin(), messages.end(),
                                         [](const CompilerMessage& c) { return c.kind == CompilerMessage::Error; });
         ASSERT_NE(first, messages.end()) << name << " found no error in\n" << m.program << output.toStdString();
-        const QString explanation = explainCompilerMessage(*first, source.split(u'\n'));
+        const QStringList sentences = explainCompilerMessage(*first, source.split(u'\n'));
+        const QString explanation = sentences.join(u' ');
         const QString want = QString::fromUtf8(m.explanation);
         EXPECT_TRUE(want.isEmpty() ? explanation.isEmpty() : explanation.startsWith(want))
             << name << " said: " << first->text.toStdString() << "\nexplained: " << explanation.toStdString();
@@ -69,7 +70,13 @@ TEST_P(Explained, ByEachInstalledCompiler) {
         ASSERT_GE(o.rows.size(), 2u);
         EXPECT_TRUE(o.rows[1].text.startsWith(QStringLiteral("ред %1, колона %2: ").arg(first->line).arg(first->column)))
             << o.rows[1].text.toStdString();
-        EXPECT_TRUE(o.rows[1].text.endsWith(explanation.isEmpty() ? isolatedPiece(first->text, 1000) : explanation));
+        EXPECT_TRUE(o.rows[1].text.endsWith(sentences.isEmpty() ? isolatedPiece(first->text, 1000) : sentences[0]));
+        // Each further sentence a row of its own, all of them about the same place.
+        for (qsizetype i = 1; i < sentences.size(); ++i) {
+            ASSERT_GT(o.rows.size(), size_t(i + 1));
+            EXPECT_EQ(o.rows[i + 1].text, QStringLiteral("    ") + sentences[i]);
+            EXPECT_EQ(o.rows[i + 1].line, first->line);
+        }
         EXPECT_TRUE(o.summary.contains(explanation.isEmpty() ? first->text : explanation));
     }
     if (compilers == 0) GTEST_SKIP() << "no C++ compiler";
@@ -83,14 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "липсва „;“"},
         Mistake{"MisspeltName",
                 "#include <iostream>\nusing namespace std;\nint main() {\n    int broi = 5;\n    cout << bori;\n}\n",
-                "името „bori“ не е обявено."},
+                "името „\u2068bori\u2069“ не е обявено."},
         Mistake{"NoUsingNamespace", "#include <iostream>\nint main() {\n    cout << 5;\n}\n",
-                "„cout“ е от стандартната библиотека. Добавете „using namespace std;“"},
+                "„\u2068cout\u2069“ е от стандартната библиотека. Добавете „using namespace std;“"},
         Mistake{"NoInclude", "using namespace std;\nint main() {\n    cout << 5;\n}\n",
-                "„cout“ е от стандартната библиотека, но липсва „#include <iostream>“"},
+                "„\u2068cout\u2069“ е от стандартната библиотека, но липсва „#include <iostream>“"},
         Mistake{"NoIncludeForVector",
                 "#include <iostream>\nusing namespace std;\nint main() {\n    vector<int> v;\n}\n",
-                "„vector“ е от стандартната библиотека, но липсва „#include <vector>“"},
+                "„\u2068vector\u2069“ е от стандартната библиотека, но липсва „#include <vector>“"},
         Mistake{"MissingBrace",
                 "#include <iostream>\nusing namespace std;\nint main() {\n    for (int i = 0; i < 3; i++) {\n"
                 "        cout << i;\n}\n",
@@ -119,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"FunctionUsedBeforeItIsDeclared",
                 "#include <iostream>\nusing namespace std;\nint main() {\n    cout << twice(3);\n}\n"
                 "int twice(int x) { return 2 * x; }\n",
-                "функцията „twice“ е извикана, преди да е обявена"},
+                "функцията „\u2068twice\u2069“ е извикана, преди да е обявена"},
         Mistake{"ParameterWithoutColumns",
                 "#include <iostream>\nusing namespace std;\nvoid print(int a[][], int n) {\n    cout << a[0][0];\n}\n"
                 "int main() {\n}\n",

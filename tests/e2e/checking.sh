@@ -77,7 +77,7 @@ grep -qxF "    получено: нищо" <<<"$report" || fail "a program that 
 printf 'int main() {\nx = 1;\n}\n' | type_program
 report=$(check_answer)
 head -n 1 <<<"$report" | grep -qx "Грешка при компилиране:" || fail "a compile error: $report"
-grep -qF "ред 2, колона 5: името „x“ не е обявено." <<<"$report" || fail "the error is not explained: $report"
+grep -qF "ред 2, колона 5: името „${fsi}x${pdi}“ не е обявено." <<<"$report" || fail "the error is not explained: $report"
 grep -qF "    компилаторът: $fsi'x' was not declared in this scope$pdi" <<<"$report" ||
   grep -qF "    компилаторът: ${fsi}use of undeclared identifier 'x'$pdi" <<<"$report" ||
   fail "the compiler's words are not shown: $report"

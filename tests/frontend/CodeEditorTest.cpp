@@ -185,7 +185,7 @@ TEST(CodeEditor, ResultsPaneByKeyboard) {
     QApplication::processEvents();
     auto* pane = w.l.widget<QListWidget>(*w.n().List_Proverka);
     ASSERT_NE(pane, nullptr);
-    ASSERT_EQ(pane->count(), 3);
+    ASSERT_EQ(pane->count(), 4);
     EXPECT_TRUE(pane->item(1)->text().startsWith(QStringLiteral("ред 3, колона 5: липсва „;“")));
     EXPECT_EQ(w.n().Text_Un(0).markedLines(), QList<int>{3});
     pane->setFocus();

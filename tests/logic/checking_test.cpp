@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -150,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "\"message\": \"a note\"}], \"locations\": [{\"caret\": {\"line\": 2, \"file\": "
                          "\"reshenie.cpp\", \"column\": 5}}], \"message\": \"'x' was not declared in this scope\"}]\n"),
                 "Грешка при компилиране:\n"
-                "ред 2, колона 5: името „x“ не е обявено. Проверете дали е написано точно както при обявяването му "
-                "и дали е обявено преди този ред.\n"
+                "ред 2, колона 5: името „\u2068x\u2069“ не е обявено.\n"
+                "    Проверете дали е написано точно както при обявяването му и дали е обявено преди този ред.\n"
                 "    компилаторът: \u2068'x' was not declared in this scope\u2069"},
         Outcome{"CompileErrorOfClangAndLinker",
                 notBuilt(BuildEnd::Failed, "reshenie.cpp:2:5: error: use of undeclared identifier 'x'\n"
@@ -159,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                                            "reshenie.cpp:2:9: error: something no pattern knows\n"
                                            "/usr/bin/ld: reshenie.o: undefined reference to `f()'\n"),
                 "Грешка при компилиране:\n"
-                "ред 2, колона 5: името „x“ не е обявено. Проверете дали е написано точно както при обявяването му "
-                "и дали е обявено преди този ред.\n"
+                "ред 2, колона 5: името „\u2068x\u2069“ не е обявено.\n"
+                "    Проверете дали е написано точно както при обявяването му и дали е обявено преди този ред.\n"
                 "    компилаторът: \u2068use of undeclared identifier 'x'\u2069\n"
                 "ред 2, колона 9: \u2068something no pattern knows\u2069\n"
                 "— \u2068/usr/bin/ld: reshenie.o: undefined reference to `f()'\u2069"},
@@ -384,8 +385,11 @@ void expectRowsSafe(const setor::CheckOutcome& o) {
         QStringLiteral("    компилаторът: "),     QStringLiteral("Издържани "), QStringLiteral("Тест "),
         QStringLiteral("    вход, ред "),         QStringLiteral("    очаква се, ред "),
         QStringLiteral("    получено"),           QStringLiteral("  ▶ "),        QStringLiteral("    … и още ")};
+    // An explanation's further sentences: four blanks and a sentence of ours.
+    static const QRegularExpression ownSentence(QStringLiteral("^    [А-Я]"));
     for (const CheckRow& row : o.rows) {
-        EXPECT_TRUE(std::any_of(ownWords.begin(), ownWords.end(), [&](const QString& w) { return row.text.startsWith(w); }))
+        EXPECT_TRUE(std::any_of(ownWords.begin(), ownWords.end(), [&](const QString& w) { return row.text.startsWith(w); }) ||
+                    ownSentence.match(row.text).hasMatch())
             << row.text.toStdString();
         int open = 0;
         for (const QChar c : row.text) {
