@@ -1,5 +1,6 @@
 #include "problems/CheckResults.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include "problems/Checking.h"
@@ -9,6 +10,13 @@
 namespace setor {
 
 namespace {
+
+// Adds to a set; false when it was there.
+bool firstTime(QSet<QString>& set, const QString& value) {
+    const qsizetype before = set.size();
+    set.insert(value);
+    return set.size() > before;
+}
 
 // Every text the results pane shows.
 const char* const kPassed = "Издържани тестове: %1 от %2";
@@ -107,15 +115,18 @@ bool addTest(std::vector<CheckRow>& rows, int i, const ProblemTest& test, const 
 void addCompilerMessages(CheckOutcome& outcome, const QString& output, const QString& source) {
     const QStringList sourceLines = QString(source).remove(u'\r').split(u'\n');
     int shown = 0;
+    QSet<QString> told;  // a line's mistake explained once, though the compiler may say it again and again
     for (const CompilerMessage& m : compilerMessages(output, checkedSourceName())) {
         if (m.kind == CompilerMessage::Note || m.kind == CompilerMessage::Warning) continue;
-        if (shown++ == kCompilerMessages) break;
         if (!m.inSource) {
+            if (shown++ == kCompilerMessages) break;
             outcome.rows.push_back({tr8(kCompilerOther).arg(isolatedPiece(m.text, m.text.size()))});
             continue;
         }
-        if (!outcome.errorLines.contains(m.line)) outcome.errorLines << m.line;
         const QStringList explained = explainCompilerMessage(m, sourceLines);
+        if (!explained.isEmpty() && !firstTime(told, QString::number(m.line) + u' ' + explained.join(u' '))) continue;
+        if (shown++ == kCompilerMessages) break;
+        if (!outcome.errorLines.contains(m.line)) outcome.errorLines << m.line;
         const QString said = isolatedPiece(m.text, m.text.size());
         // A sentence a row: a row is one line, never wrapped, so that no
         // text from outside can start a line of the pane.

@@ -404,6 +404,23 @@ void expectRowsSafe(const setor::CheckOutcome& o) {
     }
 }
 
+// The compiler may say the same mistake of a line again and again: it is
+// explained once.
+TEST(Checking, AMistakeOfALineIsExplainedOnce) {
+    ProgramCheckResult r;
+    r.build = BuildEnd::Failed;
+    r.compilerOutput = QStringLiteral("reshenie.cpp:3:9: error: no match for 'operator>>'\n"
+                                      "reshenie.cpp:3:12: error: cannot bind non-const lvalue reference\n"
+                                      "reshenie.cpp:4:5: error: 'q' was not declared in this scope\n");
+    const QString source = QStringLiteral("int main() {\r\n    int a[2][2], i = 0, j = 0;\r\n    cin >> a[i, j];\r\n    q = 1;\r\n}");
+    const setor::CheckOutcome o = checkOutcome(twoTests(), r, source);
+    const QString rows = rowsOf(o);
+    EXPECT_EQ(rows.count(QStringLiteral("индексите са написани като a[i, j]")), 1) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("ред 4, колона 5: името „") + iso("q") + QStringLiteral("“ не е обявено.")));
+    EXPECT_EQ(o.errorLines, (QList<int>{3, 4}));
+    EXPECT_TRUE(o.summary.startsWith(QStringLiteral("Грешка при компилиране. ред 3, колона 9: индексите са написани")));
+}
+
 // A #line directive can give the program any file name, line breaks and
 // bidi controls included, and the compiler repeats it in its messages: no
 // row of the pane may then pass for a test's result.
