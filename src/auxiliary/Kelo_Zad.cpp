@@ -78,9 +78,10 @@ void Kelo_Zad::Fit_Text_Field() {
         Obsho_Pole->move(left, top, w, h);
         return;
     }
-    // The big editor shares the field's height among its three parts.
+    // The big editor shares the field's height among its parts; without
+    // the results pane (no check in this lesson) the answer takes its room.
     const double condition = std::floor(h * kConditionShare);
-    const double answer = std::floor(h * kAnswerShare);
+    const double answer = List_Proverka->visible() ? std::floor(h * kAnswerShare) : std::max(h - condition - kGap, kGap);
     Uslowie_Pole->move(left, top, w, condition);
     Obsho_Pole->move(left, top + condition + kGap, w, answer);
     List_Proverka->move(left, top + condition + answer + 2 * kGap, w, std::max(h - condition - answer - 2 * kGap, kGap));
@@ -88,7 +89,7 @@ void Kelo_Zad::Fit_Text_Field() {
 
 void Kelo_Zad::Show_Answer_Parts() {
     Uslowie_Pole->setVisible(Edits_Answer);
-    List_Proverka->setVisible(Edits_Answer);
+    List_Proverka->setVisible(Edits_Answer && m_app.kelo_n().List_Proverka->visible());
     if (!Edits_Answer) {
         Obsho_Pole->setCode(false);
         Obsho_Pole->setMarkedLines({});

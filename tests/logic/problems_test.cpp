@@ -1,5 +1,6 @@
 // The problems window: choosing problems, the countdown, hints, solutions,
 // the dictionary, and the lists of all problems.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "auxiliary/Kelo_Glos.h"
@@ -408,6 +409,7 @@ TEST(Dictionary, FocusViewIsEditableOnlyForTheAnswer) {
 // typed there is lost when it closes.
 TEST(Dictionary, BigEditorEditsTheAnswerItself) {
     ProblemRun p(std::vector<ProblemSpec>{{.budget = 2, .hint = 100}, {}});
+    p.setProblemSwitch(32, 1);
     p.open();
     p.n().Text_Un(0).userEdit(QStringLiteral("int main()"));
     p.n().Text_Un(0).gotFocus();
@@ -451,6 +453,22 @@ TEST(Dictionary, BigEditorEditsTheAnswerItself) {
     EXPECT_EQ(again.Uslowie_Pole->text(), p.n().Text_Un(2).text());
     again.Obsho_Pole->userEdit(QStringLiteral("answer 2"));
     EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("answer 2"));
+}
+
+// Where the lesson checks no programs there is no results pane: the answer
+// takes its room in the big editor too.
+TEST(Dictionary, BigEditorWithoutChecksHasNoPane) {
+    ProblemRun p(plain(1));
+    p.setProblemSwitch(32, 0);
+    p.open();
+    EXPECT_FALSE(p.n().List_Proverka->visible());
+    p.n().Text_Un(0).gotFocus();
+    p.n().mnu_Pylen_Ekran->click();
+    Kelo_Zad& z = p.run->app.kelo_Zad();
+    EXPECT_TRUE(z.Uslowie_Pole->visible());
+    EXPECT_FALSE(z.List_Proverka->visible());
+    // The field's whole height (the window's less four size-list heights) ends with the answer.
+    EXPECT_EQ(z.Obsho_Pole->top() + z.Obsho_Pole->height(), 600 + std::floor(z.height() - 4 * 330));
 }
 
 // The lesson window's "Фокус" on an open big editor shows its own text, and
