@@ -40,6 +40,7 @@ const char* const kTipAnswer = "Сравнява написания отгово
 const char* const kPaneName = "Резултат от проверката";
 const char* const kPaneTip =
     "Резултатът от последната проверка. Enter или щракване върху ред с грешка отвежда до мястото ѝ в програмата.";
+
 QString tr8(const char* s) { return QString::fromUtf8(s); }
 
 const char* sandboxTip(SandboxState state) {
@@ -54,7 +55,7 @@ const char* sandboxTip(SandboxState state) {
 }
 
 // Characters that would break a line, reorder the text around them or hide
-// themselves: a program's output must not draw lines of its own in the box.
+// themselves: a program's output must not draw lines of its own in the pane.
 bool unsafeInALine(char32_t c) {
     switch (QChar::category(c)) {
     case QChar::Other_Control:        // C0 and C1, line feeds and NEL among them

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSyntaxHighlighter>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -298,6 +299,25 @@ TEST(CodeEditor, CodeReadsAsCodeInTheLessonsTexts) {
     EXPECT_TRUE(QFontInfo(solution->font()).fixedPitch());
     EXPECT_TRUE(solution->isReadOnly());
     EXPECT_TRUE(solution->tabChangesFocus());
+}
+
+}  // namespace setor::test
+
+namespace setor::test {
+
+// The first screen costs what it did: its text boxes are plain, and nothing
+// of the code editor (margin, highlighter) is made before a box holds code.
+TEST(CodeEditor, TheFirstScreenBuildsNoEditor) {
+    RealLesson l;
+    QWidget* lesson = l.ui.window(l.app.kelo());
+    lesson->show();
+    QApplication::processEvents();
+    const QList<QPlainTextEdit*> boxes = lesson->findChildren<QPlainTextEdit*>();
+    ASSERT_FALSE(boxes.isEmpty());
+    for (QPlainTextEdit* box : boxes) {
+        EXPECT_TRUE(box->document()->findChildren<QSyntaxHighlighter*>().isEmpty()) << box->objectName().toStdString();
+        EXPECT_EQ(box->viewport()->geometry().left(), box->contentsRect().left()) << "a margin";
+    }
 }
 
 }  // namespace setor::test
