@@ -39,7 +39,7 @@ Kelo_Zad::Kelo_Zad(App& app) : Form(app, QStringLiteral("Kelo_Zad")), m_app(app)
     Obsho_Pole->setVerticalScroll(true);
     Obsho_Pole->setToolTip(Field_Tip());
     Obsho_Pole->setSpokenName(QStringLiteral("Текстът в едър шрифт"));
-    Obsho_Pole->setSpokenDescription(QStringLiteral("Размерът на буквите се избира от списъка над текста."));
+    Obsho_Pole->setSpokenDescription(Field_Description());
     Obsho_Pole->onChange = [this] { Obsho_Pole_Change(); };
     List_Proverka = &place(add<ListBox>(QStringLiteral("List_Proverka")), 120, 6000, 11500, 900);
     List_Proverka->setVisible(false);
@@ -55,6 +55,10 @@ Kelo_Zad::Kelo_Zad(App& app) : Form(app, QStringLiteral("Kelo_Zad")), m_app(app)
 }
 
 QString Kelo_Zad::Field_Tip() { return QStringLiteral("Настройте размерите на цялата форма чрез мишката"); }
+
+QString Kelo_Zad::Field_Description() {
+    return QStringLiteral("Размерът на буквите се избира от списъка над текста.");
+}
 
 void Kelo_Zad::Form_Load() {
     Obsho_Pole->setFontSize(List_font->value(List_font->listIndex() + 1));
@@ -94,6 +98,7 @@ void Kelo_Zad::Show_Answer_Parts() {
         Obsho_Pole->setCode(false);
         Obsho_Pole->setMarkedLines({});
         Obsho_Pole->setToolTip(Field_Tip());
+        Obsho_Pole->setSpokenDescription(Field_Description());
     }
     Fit_Text_Field();
 }

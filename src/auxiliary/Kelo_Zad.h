@@ -27,6 +27,7 @@ public:
     void Show_Answer_Parts();
     // The field's own tooltip, when it is not the answer's.
     static QString Field_Tip();
+    static QString Field_Description();
     void closeBox() override;
 
 protected:

@@ -111,6 +111,7 @@ void Kelo_n::Follow_Answer() {
     view.Obsho_Pole->setCode(answer.code());
     view.Obsho_Pole->setMarkedLines(answer.markedLines());
     view.Obsho_Pole->setToolTip(answer.code() ? answer.toolTip() : view.Field_Tip());
+    view.Obsho_Pole->setSpokenDescription(view.Field_Description() + (answer.code() ? u' ' + Code_Keys() : QString()));
     if (view.List_Proverka->rows().rows() != List_Proverka->rows().rows()) {
         view.List_Proverka->clear();
         for (const QString& row : List_Proverka->rows().rows()) view.List_Proverka->addItem(row);

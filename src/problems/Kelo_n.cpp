@@ -24,9 +24,6 @@ const BoxDesign kTextBoxes[5] = {
     {1680, 3720, 9850, 450, " Указания за текущия въпрос/задача  "},
 };
 const Colour kFocusColour = rgb(125, 110, 105);
-const char* const kCodeKeys =
-    " Tab отмества реда навътре, Shift+Tab — навън. Escape и след това Tab или Ctrl+Tab преминава към следващото "
-    "поле, Ctrl+Shift+Tab — към предишното. Ctrl+G отива на ред по номер.";
 }  // namespace
 
 Kelo_n::Kelo_n(App& app) : Form(app, QStringLiteral("Kelo_n")), m_app(app) {
@@ -149,7 +146,12 @@ void Kelo_n::Text_Un_GotFocus(int index) {
 void Kelo_n::Show_Answer_Kind() {
     const bool program = !isTracingProblem(m_app.store(), List_Un(1).listIndex() + 1);
     Text_Un(0).setCode(program);
-    Text_Un(0).setToolTip(QString::fromUtf8(kTextBoxes[0].tip) + (program ? QString::fromUtf8(kCodeKeys) : QString()));
+    Text_Un(0).setToolTip(QString::fromUtf8(kTextBoxes[0].tip) + (program ? u' ' + Code_Keys() : QString()));
+}
+
+QString Kelo_n::Code_Keys() {
+    return QStringLiteral("Tab отмества реда навътре, Shift+Tab — навън. Escape и след това Tab или Ctrl+Tab преминава "
+                          "към следващото поле, Ctrl+Shift+Tab — към предишното. Ctrl+G отива на ред по номер.");
 }
 
 }  // namespace setor

@@ -102,6 +102,8 @@ public:
     void List_Proverka_Click();
     // The answer box holds a program unless the problem asks what one prints.
     void Show_Answer_Kind();
+    // What the code editor's keys do, for its tooltip and a screen reader.
+    static QString Code_Keys();
     // The problem text window, when it edits the answer, shows what the
     // answer box has now.
     void Follow_Answer();

@@ -91,6 +91,7 @@ walk=(
   "Escape then Tab: the results pane|Escape Tab|Резултат от проверката|"
   "the error's row|Down Down|ред 3, колона 5: липсва „;“|"
   "Enter: the answer box on the error's line, and that line|Return|return s;|"
+  "Up: the line above is read|Up|int s = 0|"
   "the countdown on demand, three controls back|Escape shift+Tab shift+Tab shift+Tab|Оставащо време: |"
   "the last ten seconds|-|Остават 10 секунди.|"
   "the time-out|-|Времето за задача 3 изтече. Полето за отговор е заключено. Показано е авторското решение.|"

@@ -238,6 +238,9 @@ TEST(CodeEditor, BigEditorIsASecondViewOfTheAnswer) {
     ASSERT_NE(big, nullptr);
     ASSERT_TRUE(big->isVisible());
     EXPECT_TRUE(z.Obsho_Pole->code());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(big);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("Escape и след това Tab или Ctrl+Tab")));
     // Opening it changed nothing in the answer, not even for a moment.
     EXPECT_EQ(answer->textCursor().position(), 3);
     QWidget* window = w.l.ui.window(z);
