@@ -231,7 +231,7 @@ TEST_F(Hostile, KillingEverythingReachesNothingOutside) {
     neighbour.start(QStringLiteral("/usr/bin/sleep"), {QStringLiteral("60")});
     ASSERT_TRUE(neighbour.waitForStarted());
     const QString report = check(QStringLiteral("kill(getppid(), SIGKILL); kill(-1, SIGKILL); kill(1, SIGKILL);"));
-    // The lesson is alive to read the box, and the answer after the kills counted.
+    // The lesson is alive to read the result, and the answer after the kills counted.
     EXPECT_EQ(passedLine(report), all()) << report.toStdString();
     EXPECT_EQ(neighbour.state(), QProcess::Running);
     neighbour.kill();
