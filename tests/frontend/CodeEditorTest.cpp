@@ -324,3 +324,30 @@ TEST(CodeEditor, TheFirstScreenBuildsNoEditor) {
 }
 
 }  // namespace setor::test
+
+namespace setor::test {
+
+// In a maximized window on a 1366 × 768 screen (a client area of at most
+// 1366 × 700 pixels under a title and a menu bar) the answer shows at least
+// 7 lines of code and the results pane 3 rows, in the fonts they have.
+TEST(CodeEditor, TheLayoutGivesRoomForCodeAndResults) {
+    ProblemsWindow w;
+    constexpr double kTwipsPerPixel = 15;  // 96 DPI, as the classroom screens
+    Kelo& k = w.l.app.kelo();
+    k.userResize(1366 * kTwipsPerPixel, 700 * kTwipsPerPixel, 1366 * kTwipsPerPixel, 768 * kTwipsPerPixel);
+    QApplication::processEvents();
+    QPlainTextEdit* editor = w.editor();
+    auto* pane = w.l.widget<QListWidget>(*w.n().List_Proverka);
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->isVisible());
+    const double answerPixels = w.n().Text_Un(0).height() / kTwipsPerPixel;
+    const double panePixels = w.n().List_Proverka->height() / kTwipsPerPixel;
+    const int frame = 2 * editor->frameWidth() + 2 * int(editor->document()->documentMargin());
+    EXPECT_GE((answerPixels - frame) / QFontMetricsF(editor->font()).lineSpacing(), 7.0);
+    EXPECT_GE((panePixels - 2 * pane->frameWidth()) / QFontMetricsF(pane->font()).lineSpacing(), 3.0);
+    // And the answer is wide enough for a line of a program: 60 characters.
+    EXPECT_GE(w.n().Text_Un(0).width() / kTwipsPerPixel - frame,
+              60 * QFontMetricsF(editor->font()).horizontalAdvance(QLatin1Char('x')) + 50);
+}
+
+}  // namespace setor::test
