@@ -30,7 +30,8 @@ QString isolatedPiece(const QString& text, int length);
 
 CheckOutcome checkOutcome(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result,
                           const QString& source);
-// A tracing problem's answer against the program's one output.
+// A tracing problem's answer against the program's one output: whether it
+// is exact and, if not, which line differs, never what it should be.
 CheckOutcome answerOutcome(const ProblemTest& test, const QString& answer);
 
 }  // namespace setor
