@@ -235,6 +235,12 @@ checkRatio=$(awk -v r="$checkRatio" 'BEGIN { printf "%.2f", r }')
 sandboxMs=$(echo "$checkOut" | sed -n 's/^sandbox_ms=\([0-9.-]*\).*/\1/p')
 boxedMs=$(echo "$checkOut" | sed -n 's/.* boxed_ms=\([0-9.]*\).*/\1/p')
 plainMs=$(echo "$checkOut" | sed -n 's/.* plain_ms=\([0-9.]*\).*/\1/p')
+stdcRatio=$(echo "$checkOut" | sed -n 's/.* stdc_ratio=\([0-9.]*\).*/\1/p')
+[ -n "$stdcRatio" ] || die "no <bits/stdc++.h> ratio from setor_check_bench: $checkOut"
+stdcRatio=$(awk -v r="$stdcRatio" 'BEGIN { printf "%.2f", r }')
+stdcCheckMs=$(echo "$checkOut" | sed -n 's/^stdc_check_ms=\([0-9.]*\).*/\1/p')
+stdcShellMs=$(echo "$checkOut" | sed -n 's/.* stdc_shell_ms=\([0-9.]*\).*/\1/p')
+headersS=$(echo "$checkOut" | sed -n 's/.* headers_s=\([0-9.]*\).*/\1/p')
 
 # ---- The table
 verdict() {  # measured goal (smaller is better)
@@ -252,6 +258,7 @@ v5=$(verdict "$timer1Ir" 20000)
 v6=$(verdict "$timerNIr" 20000)
 v7=$(verdict "$resizeIr" 200000)
 v8=$(verdict "$checkRatio" 1.3)
+v9=$(verdict "$stdcRatio" 0.5)
 echo
 row "figure" "measured" "goal" "verdict"
 row "start to mapped window, setor / twin" "${mapRatio}x ($(f1 "$setorMap") / $(f1 "$twinMap") ms)" "<= 1.05x" "$v1"
@@ -266,6 +273,8 @@ row "instructions per Timer1 tick" "$timer1Ir" "<= 20000" "$v5"
 row "instructions per Timer_n tick" "$timerNIr" "<= 20000" "$v6"
 row "instructions per lesson window resize" "$resizeIr" "<= 200000" "$v7"
 row "check of problem 1, setor / shell script" "${checkRatio}x ($(f1 "$checkMs") / $(f1 "$shellMs") ms)" "<= 1.3x" "$v8"
+row "check of <bits/stdc++.h> solution / shell" "${stdcRatio}x ($(f1 "$stdcCheckMs") / $(f1 "$stdcShellMs") ms)" "<= 0.5x" "$v9"
+row "building the precompiled headers, once" "$headersS s" "" "reported"
 row "the sandbox's own cost per test run" "$(f1 "$sandboxMs") ms ($(f1 "$boxedMs") / $(f1 "$plainMs") ms)" "" "reported"
 echo
 echo "medians of $runs start runs, $cpuRuns CPU runs of 10 s and $checkRuns checks; CPU is the scheduler run time of"
@@ -278,4 +287,4 @@ for m in timer1:$v5 timern:$v6 resize:$v7; do
   echo "callgrind, ${m%%:*} x 500, inclusive:"
   callgrind_annotate --inclusive=yes "$work/callgrind.${m%%:*}.500" 2>/dev/null | sed -n '/file:function/,$p' | sed -n '3,15p' | cut -c1-160
 done
-case " $v1 $v2 $v3 $v4 $v5 $v6 $v7 $v8 " in *" MISSED "*) exit 1 ;; esac
+case " $v1 $v2 $v3 $v4 $v5 $v6 $v7 $v8 $v9 " in *" MISSED "*) exit 1 ;; esac

@@ -76,6 +76,25 @@ void TextBox::setVerticalScroll(bool v) {
     changed();
 }
 
+void TextBox::setCode(bool v) {
+    if (m_code == v) return;
+    m_code = v;
+    changed();
+}
+
+void TextBox::setMarkedLines(const QList<int>& lines) {
+    if (m_markedLines == lines) return;
+    m_markedLines = lines;
+    changed();
+}
+
+void TextBox::placeCaret(int line, int column) {
+    m_caretLine = line;
+    m_caretColumn = column;
+    ++m_caretRequests;
+    changed();
+}
+
 void TextBox::gotFocus() {
     if (onGotFocus) onGotFocus();
 }
@@ -195,6 +214,10 @@ void ListBox::setCursorChooses(bool v) {
     if (m_cursorChooses == v) return;
     m_cursorChooses = v;
     changed();
+}
+
+void ListBox::chooseAgain(int row) {
+    if (m_repeatsChoice && row >= 0 && row == m_selected && onClick) onClick();
 }
 
 void ListBox::putBack(int row) {

@@ -120,6 +120,19 @@ public:
     void setMultiLine(bool v);
     bool verticalScroll() const { return m_vscroll; }
     void setVerticalScroll(bool v);
+    // Holds a program: shown as a code editor (monospace, line numbers,
+    // highlighting, the indentation keys of CodeEditing.h).
+    bool code() const { return m_code; }
+    void setCode(bool v);
+    // Lines marked in the margin (from 1): where the compiler found errors.
+    const QList<int>& markedLines() const { return m_markedLines; }
+    void setMarkedLines(const QList<int>& lines);
+    // Puts the caret at a line and column (from 1) and the keyboard in the
+    // box; each call moves it again, also to the same place.
+    void placeCaret(int line, int column);
+    int caretLine() const { return m_caretLine; }
+    int caretColumn() const { return m_caretColumn; }
+    uint64_t caretRequests() const { return m_caretRequests; }
     // The focus arrived at this box; runs onGotFocus.
     void gotFocus();
     std::function<void()> onGotFocus;
@@ -130,6 +143,11 @@ private:
     bool m_locked = false;
     bool m_multiLine = false;
     bool m_vscroll = false;
+    bool m_code = false;
+    QList<int> m_markedLines;
+    int m_caretLine = 0;
+    int m_caretColumn = 0;
+    uint64_t m_caretRequests = 0;
 };
 
 class Label : public Control {
@@ -200,6 +218,12 @@ public:
     // control that shows what the choice brings. None: it stays.
     Control* keyboardAfterChoice() const { return m_keyboardAfterChoice; }
     void setKeyboardAfterChoice(Control* c) { m_keyboardAfterChoice = c; }
+    // Choosing the chosen row again runs onClick again: a list whose rows
+    // are places to go to (the results pane).
+    bool repeatsChoice() const { return m_repeatsChoice; }
+    void setRepeatsChoice(bool v) { m_repeatsChoice = v; }
+    // The pupil chose the row that is chosen already.
+    void chooseAgain(int row);
     uint64_t rowsRevision() const { return m_rowsRevision; }
     // A remark on a row that is shown and said with it, such as a plan point
     // left for another class hour; empty for none. Emptying the list drops
@@ -215,6 +239,7 @@ private:
     bool m_sorted = false;
     bool m_cursorChooses = false;
     Control* m_keyboardAfterChoice = nullptr;
+    bool m_repeatsChoice = false;
     uint64_t m_rowsRevision = 0;
 };
 

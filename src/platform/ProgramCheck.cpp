@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/PrecompiledHeaders.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <signal.h>
@@ -233,7 +235,7 @@ bool startIn(QProcess& process, const Sandbox& sandbox, const SandboxCall& call,
 }
 
 ProgramCheckResult compile(const Sandbox& sandbox, const QString& compiler, const WorkFolder& folder,
-                           const CheckLimits& limits, const std::atomic<bool>* cancelled) {
+                           const CheckLimits& limits, const std::atomic<bool>* cancelled, const QString& headers) {
     ProgramCheckResult result;
     SandboxCall call;
     call.streams = SandboxCall::Compiler;
@@ -244,6 +246,7 @@ ProgramCheckResult compile(const Sandbox& sandbox, const QString& compiler, cons
     call.limits.fileBytes = kCompilerFileSize;
     call.limits.processes = kCompilerProcesses;
     call.command = QStringList{compiler} + compilerFlags(compiler) << QStringLiteral("-o") << kProgramName << kSourceName;
+    if (!headers.isEmpty()) PrecompiledHeaders().use(call, headers);
     QProcess cc;
     cc.setStandardInputFile(QProcess::nullDevice());
     if (!startIn(cc, sandbox, call, limits.compileMs)) {
@@ -338,6 +341,15 @@ QString findCompiler() {
     return QString();
 }
 
+bool runSandboxCall(const Sandbox& sandbox, const SandboxCall& call, int ms, const std::atomic<bool>* cancelled) {
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    if (!startIn(p, sandbox, call, ms)) return false;
+    const Watched w = watch(p, ms, kCompilerFileSize, cancelled);
+    const SandboxEnd end = sandboxEnd(w.errors);
+    return !w.late && !w.cancelled && end.kind == SandboxEnd::Exited && end.value == 0;
+}
+
 ProgramCheckResult checkProgram(const Sandbox& sandbox, const QString& compiler, const QString& source,
                                 const std::vector<QByteArray>& inputs, const CheckLimits& limits,
                                 const std::atomic<bool>* cancelled) {
@@ -357,7 +369,11 @@ ProgramCheckResult checkProgram(const Sandbox& sandbox, const QString& compiler,
         result.build = BuildEnd::NoWorkFolder;
         return result;
     }
-    result = compile(sandbox, compiler, folder, limits, cancelled);
+    const QString headers = PrecompiledHeaders().folder(compiler);
+    result = compile(sandbox, compiler, folder, limits, cancelled, headers);
+    // Headers that do not fit are passed over by the compiler; ones it cannot read, not.
+    if (!headers.isEmpty() && result.build == BuildEnd::Failed && PrecompiledHeaders::failedOnThem(result.compilerOutput))
+        result = compile(sandbox, compiler, folder, limits, cancelled, QString());
     if (result.build != BuildEnd::Built) return result;
     for (const QByteArray& input : inputs) {
         if (cancelled && cancelled->load()) break;
@@ -400,6 +416,7 @@ SystemProgramCheck::SystemProgramCheck(const Sandbox& sandbox) : m_givenSandbox(
 SystemProgramCheck::~SystemProgramCheck() {
     m_cancelled = true;
     if (m_worker.joinable()) m_worker.join();
+    if (m_headersBuild.joinable()) m_headersBuild.join();
     if (m_pending.valid()) m_pending.wait();
 }
 
@@ -419,8 +436,19 @@ const SystemProgramCheck::Setup& SystemProgramCheck::setup() {
     if (!m_setup) {
         startSetup();
         m_setup = m_pending.get();
+        buildPrecompiledHeaders(*m_setup);
     }
     return *m_setup;
+}
+
+// Once a machine, on a thread of its own: checks until then compile without.
+void SystemProgramCheck::buildPrecompiledHeaders(const Setup& s) {
+    if (s.state != SandboxState::Ready || s.compiler.isEmpty()) return;
+    m_headersBuild = std::thread([this, s] {
+        PrecompiledHeaders().build(s.compiler, [&](const SandboxCall& call, int ms) {
+            return runSandboxCall(s.sandbox, call, ms, &m_cancelled);
+        }, &m_cancelled);
+    });
 }
 
 QString SystemProgramCheck::compiler() { return setup().compiler; }

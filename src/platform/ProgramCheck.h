@@ -39,10 +39,15 @@ QStringList compilerFlags(const QString& compiler);
 QString findCompiler();
 
 // Compiles source with compiler and runs it on each input, blocking. Stops
-// early, with what it has, once cancelled is set.
+// early, with what it has, once cancelled is set. The compile uses the
+// precompiled headers of platform/PrecompiledHeaders.h where they are built.
 ProgramCheckResult checkProgram(const Sandbox& sandbox, const QString& compiler, const QString& source,
                                 const std::vector<QByteArray>& inputs, const CheckLimits& limits = {},
                                 const std::atomic<bool>* cancelled = nullptr);
+
+// Runs one call of the sandbox to its end within ms, blocking; true when its
+// command exited 0.
+bool runSandboxCall(const Sandbox& sandbox, const SandboxCall& call, int ms, const std::atomic<bool>* cancelled = nullptr);
 
 // Removes this user's check folders whose lesson is gone.
 void removeLeftoverCheckFolders();
@@ -71,12 +76,14 @@ private:
     };
     void startSetup();
     const Setup& setup();
+    void buildPrecompiledHeaders(const Setup& s);
 
     QObject m_receiver;
     std::optional<Sandbox> m_givenSandbox;
     std::future<Setup> m_pending;
     std::optional<Setup> m_setup;
     std::thread m_worker;
+    std::thread m_headersBuild;
     std::atomic<bool> m_cancelled{false};
 };
 

@@ -63,7 +63,10 @@ QStringList helperOptions(const SandboxCall& call) {
         {"--file-size", l.fileBytes}, {"--files", l.files},         {"--processes", l.processes}};
     for (const auto& [name, value] : limits)
         if (value > 0) o << QLatin1String(name) << QString::number(value);
-    if (call.streams == SandboxCall::Compiler) o << QStringLiteral("--output-to-errors") << QStringLiteral("--send") << call.send;
+    if (call.streams == SandboxCall::Compiler) {
+        o << QStringLiteral("--output-to-errors");
+        if (!call.send.isEmpty()) o << QStringLiteral("--send") << call.send;
+    }
     else o << QStringLiteral("--discard-errors") << QStringLiteral("--no-environment");
     return o;
 }
@@ -92,6 +95,7 @@ QStringList bwrapArguments(const Sandbox& sandbox, const SandboxCall& call) {
     a << QStringLiteral("--size") << QString::number(kSandboxTmpfsBytes) << QStringLiteral("--tmpfs") << QStringLiteral("/tmp");
     a << QStringLiteral("--ro-bind") << sandbox.helper << kHelperInside;
     for (const auto& [outside, inside] : call.files) a << QStringLiteral("--ro-bind") << outside << inside;
+    for (const auto& [outside, inside] : call.writable) a << QStringLiteral("--bind") << outside << inside;
     // The root and /dev are tmpfs too: read-only, they take nothing.
     a << QStringLiteral("--remount-ro") << QStringLiteral("/dev") << QStringLiteral("--remount-ro") << QStringLiteral("/");
     a << QStringLiteral("--chdir") << QStringLiteral("/tmp");

@@ -58,9 +58,12 @@ struct SandboxCall {
                    // and after a clean exit the file sent is the call's output
     };
     Streams streams = Program;
-    QString send;  // with Compiler: the file inside to hand out
+    QString send;  // with Compiler: the file inside to hand out, if any
     // Host files bound read-only, each at the path inside it is paired with.
     QList<QPair<QString, QString>> files;
+    // Host folders bound writable: only for what the lesson itself builds
+    // there (platform/PrecompiledHeaders), never for a pupil's program.
+    QList<QPair<QString, QString>> writable;
     SandboxLimits limits;
     QStringList command;
 };

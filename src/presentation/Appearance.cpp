@@ -148,7 +148,9 @@ void Cwiat::mnu_zapis_Click() {
         c->setBackColor(form);
     k.Label_U(0).setBackColor(button);
     k.Label_U(3).setBackColor(button);
-    std::vector<Control*> coloured = {&k.Text_U(0), &k.Text_U(1), &k.List_Ur(0), z.Obsho_Pole};
+    // The big editor's condition and results pane look like its field.
+    std::vector<Control*> coloured = {&k.Text_U(0), &k.Text_U(1), &k.List_Ur(0), z.Obsho_Pole, z.Uslowie_Pole,
+                                      z.List_Proverka};
     std::vector<Control*> fonted = {&k.Text_U(0), &k.Text_U(1), &k.List_Ur(0)};
     for (int i = 0; i <= 4; ++i) {
         coloured.push_back(&n.Text_Un(i));

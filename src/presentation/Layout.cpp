@@ -17,7 +17,7 @@ std::vector<Control*> layoutOrder(Kelo& k, Kelo_n& n) {
             &n.Text_Un(3),     &n.Text_Un(4),     &k.Label_U(0),         &k.Label_U(1),      &k.Label_U(2),
             &k.Label_U(3),     &n.Chasownik_Label(0), &k.Picture_Ur(0),  &n.Picture_Un(0),   &k.List_Ur(0),
             &n.List_Un(0),     &n.List_Un(1),     &k.Shape_Lenta(0),     &k.Shape_Lenta(1),  &k.Shape_Lenta(2),
-            &k.Shape_Lenta(3)};
+            &k.Shape_Lenta(3),  n.List_Proverka};
 }
 
 // Whole number nearest to a single-precision length, divided with the

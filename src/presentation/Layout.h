@@ -11,7 +11,7 @@ struct LayoutEntry {
 };
 
 constexpr int LayoutEntryCount = 71;
-constexpr int LayoutEntriesUsed = 21;
+constexpr int LayoutEntriesUsed = 22;
 using LayoutTable = std::array<LayoutEntry, LayoutEntryCount>;
 
 struct RibbonGeometry {

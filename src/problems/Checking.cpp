@@ -9,7 +9,7 @@
 
 #include "data/ProblemKinds.h"
 #include "lesson/App.h"
-#include "problems/CompilerMessages.h"
+#include "problems/CheckResults.h"
 #include "problems/Kelo_n.h"
 
 namespace setor {
@@ -37,31 +37,9 @@ const char* const kTipUnsupported =
 const char* const kTipNoProblem = "Не е избрана задача";
 const char* const kTipNoTests = "Тази задача няма тестове за проверка";
 const char* const kTipAnswer = "Сравнява написания отговор с точния изход на програмата от условието";
-const char* const kTitle = "Проверка на решението";
-const char* const kPassed = "Издържани тестове: %1 от %2";
-const char* const kRight = "Тест %1: верен";
-const char* const kWrongLine = "Тест %1: грешен отговор — ред %2: очаква се „%3“, получено „%4“";
-const char* const kWrongShort = "Тест %1: грешен отговор — ред %2: очаква се „%3“, а изходът свършва";
-const char* const kWrongExtra = "Тест %1: грешен отговор — ред %2: излишен ред „%3“";
-const char* const kWrongLong = "Тест %1: грешен отговор — изходът е твърде дълъг";
-const char* const kTimedOut = "Тест %1: превишено време";
-const char* const kCrashed = "Тест %1: аварийно прекратяване";
-const char* const kAnswerRight = "Отговорът е верен: точно това извежда програмата.";
-const char* const kAnswerEmpty = "Полето за отговор е празно: напишете в него какво извежда програмата.";
-const char* const kAnswerLine = "Отговорът не е верен: ред %1 се различава от изхода на програмата.";
-const char* const kAnswerShort = "Отговорът не е верен: програмата извежда повече редове, а отговорът свършва на ред %1.";
-const char* const kAnswerLong = "Отговорът не е верен: в него има повече редове, отколкото програмата извежда.";
-const char* const kCompileError = "Грешка при компилиране:";
-const char* const kCompilerPlaced = "ред %1, колона %2: %3";
-const char* const kCompilerOther = "— %1";
-const char* const kCompileTooLong = "Компилирането продължи твърде дълго и беше прекратено.";
-const char* const kNoCompiler = "Компилаторът не може да бъде стартиран. Проверката не е извършена.";
-const char* const kNoFolder = "Няма къде да се създаде временна папка за проверката. Проверката не е извършена.";
-const char* const kCannotRun =
-    "Компилираната програма не може да бъде стартирана: временната папка не позволява изпълнение на програми. "
-    "Проверката не е извършена.";
-const char* const kNoSandbox =
-    "Изолираната среда за проверка не може да бъде създадена. Проверката не е извършена.";
+const char* const kPaneName = "Резултат от проверката";
+const char* const kPaneTip =
+    "Резултатът от последната проверка. Enter или щракване върху ред с грешка отвежда до мястото ѝ в програмата.";
 
 QString tr8(const char* s) { return QString::fromUtf8(s); }
 
@@ -76,11 +54,8 @@ const char* sandboxTip(SandboxState state) {
     return kTipUnsupported;
 }
 
-constexpr int kShownLineLength = 60;
-constexpr int kCompilerLines = 10;
-
 // Characters that would break a line, reorder the text around them or hide
-// themselves: a program's output must not draw lines of its own in the box.
+// themselves: a program's output must not draw lines of its own in the pane.
 bool unsafeInALine(char32_t c) {
     switch (QChar::category(c)) {
     case QChar::Other_Control:        // C0 and C1, line feeds and NEL among them
@@ -92,8 +67,6 @@ bool unsafeInALine(char32_t c) {
     default: return false;
     }
 }
-
-QString shown(const QByteArray& bytes, int length) { return shownLine(QString::fromUtf8(bytes), length); }
 
 // Empty lines at the end do not count; a line is its words.
 QList<QStringList> answerLines(const QString& text) {
@@ -112,54 +85,6 @@ QList<QByteArray> significantLines(const QByteArray& output) {
         line.truncate(end);
     }
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
-QString testLine(int i, const ProblemTest& test, const ProgramRun& run, bool* passed) {
-    *passed = false;
-    switch (run.end) {
-    case RunEnd::TimedOut: return tr8(kTimedOut).arg(i);
-    case RunEnd::Crashed: return tr8(kCrashed).arg(i);
-    case RunEnd::Exited:
-    case RunEnd::OutputLimit: break;
-    }
-    const OutputDifference d = firstDifference(test.expected, run.output);
-    if (d.same && run.end == RunEnd::OutputLimit) return tr8(kWrongLong).arg(i);
-    if (d.same) {
-        *passed = true;
-        return tr8(kRight).arg(i);
-    }
-    if (!d.received) return tr8(kWrongShort).arg(i).arg(d.line).arg(shown(*d.expected, kShownLineLength));
-    if (!d.expected) return tr8(kWrongExtra).arg(i).arg(d.line).arg(shown(*d.received, kShownLineLength));
-    return tr8(kWrongLine)
-        .arg(i)
-        .arg(d.line)
-        .arg(shown(*d.expected, kShownLineLength), shown(*d.received, kShownLineLength));
-}
-
-QStringList testLines(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result, int* passed) {
-    QStringList lines;
-    for (size_t i = 0; i < tests.size(); ++i) {
-        // A check stopped early has fewer runs than tests: the rest count as not passed.
-        const ProgramRun run = i < result.runs.size() ? result.runs[i] : ProgramRun{RunEnd::Crashed, 0, {}};
-        bool ok = false;
-        lines << testLine(int(i + 1), tests[i], run, &ok);
-        if (ok) ++*passed;
-    }
-    return lines;
-}
-
-// Each message on a line of its own that begins with words of the lesson's:
-// whatever the program's text made the compiler say, no line of the report
-// can pass for another kind of line.
-QStringList compilerLines(const QString& output) {
-    QStringList lines;
-    for (const CompilerMessage& m : compilerMessages(output, checkedSourceName())) {
-        if (m.kind == CompilerMessage::Note || m.kind == CompilerMessage::Warning) continue;
-        lines << (m.inSource ? tr8(kCompilerPlaced).arg(m.line).arg(m.column).arg(m.text)
-                             : tr8(kCompilerOther).arg(m.text));
-        if (lines.size() == kCompilerLines) break;
-    }
     return lines;
 }
 
@@ -204,35 +129,6 @@ OutputDifference answerDifference(const QByteArray& expected, const QString& ans
     return d;
 }
 
-QString checkTitle() { return tr8(kTitle); }
-
-QString answerReport(const ProblemTest& test, const QString& answer) {
-    if (answerLines(answer).isEmpty()) return tr8(kAnswerEmpty);
-    const OutputDifference d = answerDifference(test.expected, answer);
-    if (d.same) return tr8(kAnswerRight);
-    if (!d.received) return tr8(kAnswerShort).arg(d.line - 1);
-    if (!d.expected) return tr8(kAnswerLong);
-    return tr8(kAnswerLine).arg(d.line);
-}
-
-QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result) {
-    QStringList lines;
-    switch (result.build) {
-    case BuildEnd::Failed:
-        return (QStringList{tr8(kCompileError)} + compilerLines(result.compilerOutput)).join(QStringLiteral("\r\n"));
-    case BuildEnd::TimedOut: return tr8(kCompileError) + QStringLiteral("\r\n") + tr8(kCompileTooLong);
-    case BuildEnd::NoCompiler: return tr8(kNoCompiler);
-    case BuildEnd::NoWorkFolder: return tr8(kNoFolder);
-    case BuildEnd::CannotRun: return tr8(kCannotRun);
-    case BuildEnd::NoSandbox: return tr8(kNoSandbox);
-    case BuildEnd::Built: break;
-    }
-    int passed = 0;
-    lines = testLines(tests, result, &passed);
-    lines.prepend(tr8(kPassed).arg(passed).arg(tests.size()));
-    return lines.join(QStringLiteral("\r\n"));
-}
-
 CheckCount checkCount(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result) {
     switch (result.build) {
     case BuildEnd::Failed:
@@ -240,8 +136,11 @@ CheckCount checkCount(const std::vector<ProblemTest>& tests, const ProgramCheckR
     case BuildEnd::Built: break;
     default: return {CheckEnd::NotRun, 0, int(tests.size())};
     }
+    // A check stopped early has fewer runs than tests: the rest count as not passed.
     int passed = 0;
-    testLines(tests, result, &passed);
+    for (size_t i = 0; i < tests.size() && i < result.runs.size(); ++i)
+        if (result.runs[i].end == RunEnd::Exited && firstDifference(tests[i].expected, result.runs[i].output).same)
+            ++passed;
     return {CheckEnd::Tested, passed, int(tests.size())};
 }
 
@@ -256,6 +155,15 @@ void Kelo_n::Add_Check_Menu() {
     Timer_Proverka->setInterval(500);
     Timer_Proverka->setEnabled(false);
     Timer_Proverka->onTimer = [this] { Timer_Proverka_Timer(); };
+    List_Proverka = &place(add<ListBox>(QStringLiteral("List_Proverka")), 6840, 5750, 4690, 1900);
+    List_Proverka->setRepeatsChoice(true);
+    List_Proverka->setVisible(false);
+    List_Proverka->setBackColor(rgb(0, 128, 0));
+    List_Proverka->setForeColor(rgb(201, 206, 206));
+    List_Proverka->setSpokenName(tr8(kPaneName));
+    List_Proverka->setToolTip(tr8(kPaneTip));
+    List_Proverka->setKeyboardAfterChoice(&Text_Un(0));
+    List_Proverka->onClick = [this] { List_Proverka_Click(); };
 }
 
 // Enabled only when the lesson allows it, a compiler is there and the
@@ -276,6 +184,8 @@ void Kelo_n::Update_Check_Menu() {
     else if (m_app.problemTests().of(k).empty()) tip = kTipNoTests;
     mnu_Proverka->setEnabled(tip == ready);
     mnu_Proverka->setToolTip(tr8(tip));
+    // The pane takes its room only where the lesson checks programs.
+    List_Proverka->setVisible(Problem_Switch_Value(32) >= 1);
 }
 
 void Kelo_n::mnu_Proverka_Click() {
@@ -286,16 +196,20 @@ void Kelo_n::mnu_Proverka_Click() {
     const std::vector<ProblemTest> tests = m_app.problemTests().of(k);
     if (isTracingProblem(m_app.store(), k)) {
         const QString answer = Text_Un(0).text();
-        const bool right = !answerLines(answer).isEmpty() && answerDifference(tests.front().expected, answer).same;
+        const bool right = !answer.trimmed().isEmpty() && answerDifference(tests.front().expected, answer).same;
         m_app.results().checked(k, CheckEnd::Tested, right ? 1 : 0, 1);
-        m_app.services().messageBox->show(answerReport(tests.front(), Text_Un(0).text()), checkTitle(),
-                                          MsgStyleOkOnly | MsgStyleInformation);
+        Show_Check_Outcome(answerOutcome(tests.front(), answer));
         return;
     }
     std::vector<QByteArray> inputs;
     for (const ProblemTest& t : tests) inputs.push_back(t.input);
+    // The last result goes: it was about the program as it was then.
+    Clear_Check_Outcome();
+    Follow_Answer();
     Check_Running = true;
     Check_Ticks = 0;
+    Check_Source = Text_Un(0).text();
+    Check_Problem = k;
     Update_Check_Menu();
     Timer_Proverka->setEnabled(true);
     m_app.services().programCheck->check(Text_Un(0).text(), inputs,
@@ -319,7 +233,36 @@ void Kelo_n::Check_Finished(const std::vector<ProblemTest>& tests, const Program
     Timer_Proverka->setEnabled(false);
     mnu_Proverka->setCaption(tr8(kCaption));
     Update_Check_Menu();
-    m_app.services().messageBox->show(checkReport(tests, result), checkTitle(), MsgStyleOkOnly | MsgStyleInformation);
+    // A check of a problem the pupil has left is not shown beside another.
+    if (Check_Problem == Current_Problem) Show_Check_Outcome(checkOutcome(tests, result, Check_Source));
+}
+
+
+void Kelo_n::Show_Check_Outcome(const CheckOutcome& outcome) {
+    List_Proverka->clear();
+    Check_Places.clear();
+    for (const CheckRow& row : outcome.rows) {
+        List_Proverka->addItem(row.text);
+        Check_Places.emplace_back(row.line, row.column);
+    }
+    Text_Un(0).setMarkedLines(outcome.errorLines);
+    Follow_Answer();
+    announce(outcome.summary);
+}
+
+void Kelo_n::Clear_Check_Outcome() {
+    List_Proverka->clear();
+    Check_Places.clear();
+    Text_Un(0).setMarkedLines({});
+}
+
+// A row about a place in the program takes the pupil there, also when it
+// is chosen once more.
+void Kelo_n::List_Proverka_Click() {
+    const int r = List_Proverka->listIndex();
+    if (r < 0 || r >= int(Check_Places.size())) return;
+    const auto [line, column] = Check_Places[size_t(r)];
+    if (line > 0) Text_Un(0).placeCaret(line, column);
 }
 
 }  // namespace setor

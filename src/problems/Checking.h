@@ -31,9 +31,6 @@ OutputDifference answerDifference(const QByteArray& expected, const QString& ans
 // "?", and a text longer than length is cut.
 QString shownLine(const QString& text, int length);
 
-// The check's message box.
-QString checkTitle();
-QString checkReport(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
 // What the results file keeps of a check.
 struct CheckCount {
     CheckEnd end = CheckEnd::Tested;
@@ -41,8 +38,5 @@ struct CheckCount {
     int tests = 0;
 };
 CheckCount checkCount(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
-// For a tracing problem: whether the answer is exact and, if not, which line
-// differs, never what it should be.
-QString answerReport(const ProblemTest& test, const QString& answer);
 
 }  // namespace setor

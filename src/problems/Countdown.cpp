@@ -65,6 +65,7 @@ void Kelo_n::Timer_n_Timer() {
 
 void Kelo_n::Time_Out() {
     Text_Un(0).setLocked(true);
+    Follow_Answer();
     const int v = List_Un(1).listIndex() + 1;
     TimesStore& times = m_app.store().Kelo_Glos;
     times.Wremena(1).setRow(v, QStringLiteral("0"));

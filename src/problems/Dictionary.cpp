@@ -57,11 +57,16 @@ void Kelo_n::Picture_Un_Click() {
     view.bringToFront();
 }
 
+// The answer is edited there, not copied: what is typed in either window
+// shows in the other at once, and nothing typed there is lost on closing.
 void Kelo_n::mnu_Pylen_Ekran_Click() {
     Kelo_Zad& view = m_app.kelo_Zad();
+    view.Edits_Answer = Focus_Box == 0;
     view.Obsho_Pole->setLocked(Focus_Box != 0);
     Text_Un(5).setText(Text_Un(Focus_Box).text());
     view.Obsho_Pole->setText(Text_Un(5).text());
+    view.Show_Answer_Parts();
+    Follow_Answer();
     view.List_font->setListIndex(int(m_app.kelo().List_Ur(1).value(5)));
     view.show();
     view.bringToFront();
@@ -93,6 +98,24 @@ void Kelo_n::mnu_All_zadachi_Click() {
     List_Un(1).setListIndex(r);
     mnu_All_zadachi->setEnabled(false);
     mnu_All_zadachi->setCaption(QStringLiteral("+0 задачи"));
+}
+
+void Kelo_n::Follow_Answer() {
+    if (!m_app.hasKelo_Zad()) return;
+    Kelo_Zad& view = m_app.kelo_Zad();
+    if (!view.Edits_Answer) return;
+    const TextBox& answer = Text_Un(0);
+    view.Uslowie_Pole->setText(Text_Un(2).text());
+    view.Obsho_Pole->setText(answer.text());
+    view.Obsho_Pole->setLocked(answer.locked());
+    view.Obsho_Pole->setCode(answer.code());
+    view.Obsho_Pole->setMarkedLines(answer.markedLines());
+    view.Obsho_Pole->setToolTip(answer.code() ? answer.toolTip() : view.Field_Tip());
+    view.Obsho_Pole->setSpokenDescription(view.Field_Description() + (answer.code() ? u' ' + Code_Keys() : QString()));
+    if (view.List_Proverka->rows().rows() != List_Proverka->rows().rows()) {
+        view.List_Proverka->clear();
+        for (const QString& row : List_Proverka->rows().rows()) view.List_Proverka->addItem(row);
+    }
 }
 
 }  // namespace setor

@@ -25,6 +25,8 @@ void Kelo_n::Show_Solution() {
     QString text;
     for (int i = g; i <= n - 1; ++i) text += QStringLiteral("\r\n") + Fn_Decrypt(rows.row(i));
     Text_Un(3).setText(text);
+    // The author's solution is a program: shown as one, read-only.
+    Text_Un(3).setCode(true);
     Picture_Mode = 2;
     Show_Picture(v);
     m_app.results().solutionShown(v);

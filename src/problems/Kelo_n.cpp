@@ -1,5 +1,6 @@
 #include "problems/Kelo_n.h"
 
+#include "data/ProblemKinds.h"
 #include "data/Switches.h"
 #include "lesson/App.h"
 #include "lesson/Kelo.h"
@@ -13,10 +14,13 @@ struct BoxDesign {
     const char* tip;
 };
 const BoxDesign kTextBoxes[5] = {
-    {480, 6150, 11050, 1500, " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  "},
+    // The answer and the solution box give the results pane its room: the
+    // answer is narrower (a program's lines are short) and taller (more of
+    // them show), and the solution box, empty until the time runs out, lower.
+    {480, 5750, 6300, 1900, " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  "},
     {3820, 1000, 7700, 1605, " Определения, дефиниции за използваната терминология  "},
     {1680, 2650, 9850, 1035, " Съдържание на въпроси/условия на задачи  "},
-    {480, 4245, 11055, 1890, " Решение на задача/обяснения на въпроса  "},
+    {480, 4245, 11055, 1450, " Решение на задача/обяснения на въпроса  "},
     {1680, 3720, 9850, 450, " Указания за текущия въпрос/задача  "},
 };
 const Colour kFocusColour = rgb(125, 110, 105);
@@ -88,7 +92,9 @@ Kelo_n::Kelo_n(App& app) : Form(app, QStringLiteral("Kelo_n")), m_app(app) {
     List_Un(1).onClick = [this] {
         List_Un_Click_Problem();
         Update_Check_Menu();
+        Follow_Answer();
     };
+    Text_Un(0).onChange = [this] { Follow_Answer(); };
     Picture_Un(0).onClick = [this] { Picture_Un_Click(); };
     Timer_n->onTimer = [this] { Timer_n_Timer(); };
 
@@ -135,6 +141,17 @@ void Kelo_n::Text_Un_GotFocus(int index) {
         if (i != index) Text_Un(i).setBackColor(normal);
     m_app.services().clipboard->clear();
     Focus_Box = uint8_t(index);
+}
+
+void Kelo_n::Show_Answer_Kind() {
+    const bool program = !isTracingProblem(m_app.store(), List_Un(1).listIndex() + 1);
+    Text_Un(0).setCode(program);
+    Text_Un(0).setToolTip(QString::fromUtf8(kTextBoxes[0].tip) + (program ? u' ' + Code_Keys() : QString()));
+}
+
+QString Kelo_n::Code_Keys() {
+    return QStringLiteral("Tab отмества реда навътре, Shift+Tab — навън. Escape и след това Tab или Ctrl+Tab преминава "
+                          "към следващото поле, Ctrl+Shift+Tab — към предишното. Ctrl+G отива на ред по номер.");
 }
 
 }  // namespace setor

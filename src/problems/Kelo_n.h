@@ -12,6 +12,7 @@ namespace setor {
 class App;
 struct ProblemTest;
 struct ProgramCheckResult;
+struct CheckOutcome;
 
 class Kelo_n : public Form {
 public:
@@ -31,6 +32,7 @@ public:
     ControlArray<Menu> mnu_ZapReshen;  // 1..3
     Menu* mnu_Proverka = nullptr;
     Timer* Timer_Proverka = nullptr;   // shows that a check is running
+    ListBox* List_Proverka = nullptr;  // the results pane: the last check's rows
 
     // Window state.
     int16_t Current_Problem = 0;
@@ -43,6 +45,10 @@ public:
     QString Solution_File_Name;
     bool Check_Running = false;
     int Check_Ticks = 0;
+    QString Check_Source;  // the program the running check compiles
+    int Check_Problem = 0;  // and the problem it is for
+    // Where each row of the results pane points in the program (0: nowhere).
+    std::vector<std::pair<int, int>> Check_Places;
 
     int Problem_Switch_Value(int n) const;
     void Text_Un_GotFocus(int index);
@@ -91,6 +97,16 @@ public:
     void mnu_Proverka_Click();
     void Timer_Proverka_Timer();
     void Check_Finished(const std::vector<ProblemTest>& tests, const ProgramCheckResult& result);
+    void Show_Check_Outcome(const CheckOutcome& outcome);
+    void Clear_Check_Outcome();
+    void List_Proverka_Click();
+    // The answer box holds a program unless the problem asks what one prints.
+    void Show_Answer_Kind();
+    // What the code editor's keys do, for its tooltip and a screen reader.
+    static QString Code_Keys();
+    // The problem text window, when it edits the answer, shows what the
+    // answer box has now.
+    void Follow_Answer();
 
 protected:
     void Form_Load() override;

@@ -86,10 +86,12 @@ bool Kelo_n::Show_Problem() {
         Chasownik_Label(0).setCaption(QString());
         Compute_Time(1);
     }
+    if (Current_Problem != a) Clear_Check_Outcome();
     Current_Problem = int16_t(a);
     reg.setList(2, QString::number(a));
     Text_Un(2).setText(QString());
     Text_Un(3).setText(QString());
+    Text_Un(3).setCode(false);
     Text_Un(4).setText(QString());
     Picture_Mode = 1;
     Show_Picture(a);
@@ -100,6 +102,7 @@ bool Kelo_n::Show_Problem() {
     for (int i = first; i <= past - 1; ++i) condition += QStringLiteral("\r\n") + Fn_Decrypt(rows.row(i));
     Text_Un(2).setText(condition);
     Text_Un(0).setText(List_Un(3).list(a));
+    Show_Answer_Kind();
     nameProblemBoxes();
     if (visible()) m_app.results().showProblem(a);
     return true;

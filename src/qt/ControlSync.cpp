@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "qt/Accessibility.h"
+#include "qt/CodeEditor.h"
 #include "qt/Colours.h"
 #include "qt/DisplayText.h"
 #include "qt/FormSync.h"
@@ -86,17 +87,29 @@ void ControlSync::sync(ControlView& v, bool force) {
     case ControlKind::TextBox: {
         auto& t = static_cast<TextBox&>(c);
         const QString shown = toDisplayText(t.text());
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(v.widget)) {
+        // Nothing set here is the pupil's typing; highlighting even changes
+        // the document's formats, which Qt reports as a change of text.
+        const QSignalBlocker block(v.widget);
+        if (auto* edit = dynamic_cast<CodeEditor*>(v.widget)) {
+            edit->setCodeMode(t.code());
             if (edit->toPlainText() != shown) {
-                const QSignalBlocker block(edit);
-                edit->setPlainText(shown);
+                // A program's other view keeps its caret where it was.
+                if (t.code()) edit->showText(shown);
+                else edit->setPlainText(shown);
+                edit->showCodeLines();
             }
             edit->setReadOnly(t.locked());
             if (t.locked()) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            // Tab indents a program being written; elsewhere it moves on.
+            edit->setTabChangesFocus(!t.code() || t.locked());
             edit->setVerticalScrollBarPolicy(t.verticalScroll() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            edit->setMarkedLines(t.markedLines());
+            if (v.caretRequests != t.caretRequests()) {
+                v.caretRequests = t.caretRequests();
+                edit->placeCaret(t.caretLine(), t.caretColumn());
+            }
         } else if (auto* line = qobject_cast<QLineEdit*>(v.widget)) {
             if (line->text() != shown) {
-                const QSignalBlocker block(line);
                 line->setText(shown);
             }
             line->setReadOnly(t.locked());
@@ -203,6 +216,12 @@ void ControlSync::syncCommon(ControlView& v) {
     const QString name = spokenNameOf(c);
     setAccessibleText(w, name, spokenDescriptionOf(c, name));
     QFont font(c.fontName());
+    // A program in a monospace font, at the box's size.
+    if (c.kind() == ControlKind::TextBox && static_cast<const TextBox&>(c).code()) {
+        font.setFamilies(codeFontFamilies());
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
     if (c.fontSize() > 0) font.setPointSizeF(c.fontSize());
     font.setBold(c.fontBold());
     if (w->font() != font) w->setFont(font);

@@ -41,6 +41,7 @@ struct ControlView {
     uint64_t rowsRevision = kNeverSynced;
     bool multiLine = false;
     bool focusParked = false;
+    uint64_t caretRequests = 0;  // of a text box, the last one carried out
     AppliedColours colours;  // of the present widget
 };
 

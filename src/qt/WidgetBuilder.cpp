@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 
+#include "qt/CodeEditor.h"
 #include "qt/ControlSync.h"
 #include "qt/DisplayText.h"
 #include "qt/EventDelivery.h"
@@ -129,7 +130,7 @@ QWidget* WidgetBuilder::buildWidget(ControlView& v, QWidget* parent) {
     case ControlKind::TextBox: {
         v.multiLine = static_cast<TextBox*>(v.control)->multiLine();
         if (v.multiLine) {
-            auto* edit = new TextBoxEdit(parent);
+            auto* edit = new CodeEditor(parent);
             edit->setTabChangesFocus(true);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, key, edit] {
@@ -205,6 +206,9 @@ QWidget* WidgetBuilder::buildWidget(ControlView& v, QWidget* parent) {
             });
         };
         list->onKeyboardChoice = [this, key](int row) { keyboardChoice(key, row); };
+        list->onChooseAgain = [this, key](int row) {
+            m_events.toControl(key, [row](Control& c) { static_cast<ListBox&>(c).chooseAgain(row); }, true);
+        };
         w = list;
         break;
     }

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 namespace setor {
 
@@ -154,6 +155,7 @@ void ListWidget::keyPressEvent(QKeyEvent* e) {
         const QModelIndex at = currentIndex();
         if (!at.isValid()) return;
         if (!selectionModel()->isSelected(at)) selectionModel()->select(at, QItemSelectionModel::ClearAndSelect);
+        else if (onChooseAgain) onChooseAgain(at.row());
         if (onKeyboardChoice) onKeyboardChoice(at.row());
         return;
     }
@@ -210,8 +212,21 @@ void ListWidget::currentChanged(const QModelIndex& current, const QModelIndex& p
 
 // The classic list box chooses with the primary button only.
 void ListWidget::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) QListWidget::mousePressEvent(e);
-    else e->accept();
+    if (e->button() != Qt::LeftButton) {
+        e->accept();
+        return;
+    }
+    const QModelIndex at = indexAt(e->position().toPoint());
+    m_pressedChosen = at.isValid() && selectionModel()->isSelected(at) ? at.row() : -1;
+    QListWidget::mousePressEvent(e);
+}
+
+void ListWidget::mouseReleaseEvent(QMouseEvent* e) {
+    QListWidget::mouseReleaseEvent(e);
+    const int pressed = std::exchange(m_pressedChosen, -1);
+    if (e->button() == Qt::LeftButton && pressed >= 0 && indexAt(e->position().toPoint()).row() == pressed &&
+        onChooseAgain)
+        onChooseAgain(pressed);
 }
 
 void ListWidget::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -98,6 +98,8 @@ public:
     std::function<void(int)> onUserSelect;
     // Enter or Space chose the row under the cursor (also the row already chosen).
     std::function<void(int)> onKeyboardChoice;
+    // The row already chosen was chosen again, by a key or a click.
+    std::function<void(int)> onChooseAgain;
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override;
@@ -106,11 +108,13 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     FocusFrame* m_frame;
+    int m_pressedChosen = -1;  // the chosen row a press fell on
     bool m_cursorChooses = false;
     bool m_browsing = false;  // a key moves the cursor only
 };

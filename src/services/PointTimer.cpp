@@ -106,6 +106,9 @@ void Kelo::Advance_Plan_Ribbon() {
 void Kelo::mnu_Fokus_Click() {
     Text_U(2).setText(Text_U(1).text());
     Kelo_Zad& view = m_app.kelo_Zad();
+    // No longer the answer's view, if it was.
+    view.Edits_Answer = false;
+    view.Show_Answer_Parts();
     view.Obsho_Pole->setLocked(true);
     view.Obsho_Pole->setText(Text_U(2).text());
     view.List_font->setListIndex(int(List_Ur(1).value(5)));

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/ProgramCheck.h"
+#include "problems/CheckResults.h"
 #include "problems/Checking.h"
 #include "problems/CompilerMessages.h"
 #include "support/CheckedLesson.h"
@@ -202,11 +203,15 @@ TEST_F(RealCompiler, AFileNameWithLineBreaksDrawsNoLines) {
         ProgramCheckResult r = checkProgram(sandbox, path, source, {""});
         ASSERT_EQ(r.build, BuildEnd::Failed) << name << ": " << r.compilerOutput.toStdString();
         ASSERT_TRUE(r.compilerOutput.contains(QStringLiteral("Тест 1"))) << name << ": the attack did not reach the output";
-        const QStringList lines = checkReport({ProblemTest{"", "4\n"}}, r).split(QStringLiteral("\r\n"));
-        ASSERT_GE(lines.size(), 2) << name;
-        for (const QString& line : lines.mid(1))
-            EXPECT_TRUE(line.startsWith(QStringLiteral("ред ")) || line.startsWith(QStringLiteral("— ")))
-                << name << ": " << line.toStdString();
+        const CheckOutcome o = checkOutcome({ProblemTest{"", "4\n"}}, r, source);
+        ASSERT_GE(o.rows.size(), 2u) << name;
+        for (size_t i = 1; i < o.rows.size(); ++i) {
+            const QString& row = o.rows[i].text;
+            EXPECT_TRUE(row.startsWith(QStringLiteral("ред ")) || row.startsWith(QStringLiteral("— ")) ||
+                        row.startsWith(QStringLiteral("    компилаторът: ")))
+                << name << ": " << row.toStdString();
+            EXPECT_FALSE(row.contains(u'\n') || row.contains(QChar(0x2028))) << name << ": " << row.toStdString();
+        }
     }
 }
 

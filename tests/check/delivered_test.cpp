@@ -3,6 +3,7 @@
 // typical wrong program does not.
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -69,10 +70,11 @@ TEST(DeliveredLessonCheck, WrongProgramPassesFewerTests) {
     const int n = int(lesson.app.problemTests().of(problem).size());
     ASSERT_GE(n, 1);
     const QString report = lesson.check(program);
-    const QStringList lines = report.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), n + 1) << report.toStdString();
+    const QStringList rows = report.split(QStringLiteral("\r\n"));
+    // A row for each test; a failed one has the rows of its input and outputs under it.
+    ASSERT_EQ(rows.filter(QRegularExpression(QStringLiteral("^Тест \\d+: "))).size(), n) << report.toStdString();
     int right = 0;
-    for (int i = 1; i <= n; ++i) right += lines[i] == QStringLiteral("Тест %1: верен").arg(i);
+    for (int i = 1; i <= n; ++i) right += rows.contains(QStringLiteral("Тест %1: верен").arg(i));
     EXPECT_LT(right, n) << report.toStdString();
-    EXPECT_EQ(lines[0], passed(right, n)) << report.toStdString();
+    EXPECT_EQ(rows[0], passed(right, n)) << report.toStdString();
 }

@@ -17,8 +17,12 @@ int main(int argc, char** argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
+    // Precompiled headers only as this run builds them, apart from the
+    // temporary folder, in which a check must leave nothing.
+    QTemporaryDir cache;
     QTemporaryDir tmp;
-    if (!tmp.isValid()) return 1;
+    if (!tmp.isValid() || !cache.isValid()) return 1;
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A pupil checks programs with "Проверка": typed into the real answer box, the
-# check's box read as a screen reader reads it. The author's solution of
+# results pane read as a screen reader reads it. The author's solution of
 # problem 1 passes every test, a program that prints nothing passes none, a
-# program with an error gets the compiler's words; the answer stays as typed.
+# program with an error gets an explanation and the compiler's words; the
+# answer stays as typed.
 source "$(dirname "$0")/lib/common.bash"
 command -v g++ >/dev/null || command -v clang++ >/dev/null || skip "no C++ compiler"
 start_x
@@ -16,7 +17,7 @@ wait_window "$LESSON_WINDOW" 30 >/dev/null
 menu_pick "$LESSON_WINDOW" "Задачи/Речник"
 wait_window "$PROBLEMS_WINDOW" 10 >/dev/null
 
-CHECK_WINDOW="^Проверка на решението$"
+PANE="Резултат от проверката"
 samples="$SOURCE_DIR/content-samples/01"
 tests=0
 for input in "$samples"/*.in; do [ -f "${input%.in}.out" ] && tests=$((tests + 1)); done
@@ -34,29 +35,17 @@ type_program() {
   sleep 0.3
 }
 
-# The words of a message box: its label's name, as a screen reader says it.
-box_words() {
-  /usr/bin/python3 - "$LIB_DIR" "$1" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-import a11y
-node = a11y.find("label", "~.", sys.argv[2], 10)
-if node is None:
-    sys.exit(1)
-print(node.name)
-PY
-}
-
-# Chooses "Проверка", waits for its box and prints what the box says.
+# Chooses "Проверка" and prints the rows of the results pane once they come
+# (the pane empties when a check starts).
 check_answer() {
   menu_pick "$PROBLEMS_WINDOW" "Проверка"
-  wait_window "$CHECK_WINDOW" 60 >/dev/null
-  box_words "$CHECK_WINDOW" || fail "the check's box says nothing readable: $(a11y --window "$CHECK_WINDOW" dump)"
-}
-
-close_box() {
-  click_named "push button" "Добре" "$CHECK_WINDOW"
-  sleep 0.3
+  local rows=""
+  for _ in $(seq 600); do
+    rows=$(a11y --window "$PROBLEMS_WINDOW" rows list "$PANE" 2>/dev/null || true)
+    [ -n "$rows" ] && { echo "$rows"; return 0; }
+    sleep 0.1
+  done
+  fail "the results pane stayed empty: $(a11y --window "$PROBLEMS_WINDOW" dump)"
 }
 
 # The author's solution, as the lesson stores it.
@@ -70,7 +59,6 @@ for i in $(seq "$tests"); do expected+=$'\n'"Тест $i: верен"; done
 $expected
 got
 $report"
-close_box
 [ "$(text_of text "$ANSWER_BOX" "$PROBLEMS_WINDOW")" = "$typed" ] || fail "the check changed the answer box"
 
 # Nothing printed: the first expected line is missing in every test.
@@ -78,16 +66,21 @@ echo 'int main() {}' | type_program
 report=$(check_answer)
 head -n 1 <<<"$report" | grep -qx "Издържани тестове: 0 от $tests" || fail "a program that prints nothing: $report"
 want=$(head -n 1 "$samples/1.out" | sed 's/[[:space:]]*$//')
-sed -n 2p <<<"$report" | grep -qxF "Тест 1: грешен отговор — ред 1: очаква се „$want“, а изходът свършва" ||
+fsi=$'\u2068' pdi=$'\u2069'
+sed -n 2p <<<"$report" | grep -qxF "Тест 1: грешен отговор — ред 1: очаква се „$fsi$want$pdi“, а изходът свършва" ||
   fail "a program that prints nothing, test 1: $report"
-close_box
+sed -n 3p <<<"$report" | grep -qF "    вход, ред 1: $fsi" || fail "a failed test does not show its input: $report"
+grep -qxF "    получено: нищо" <<<"$report" || fail "a program that prints nothing: $report"
 
-# A compile error: the compiler's own words, with the line and column.
-printf 'int main() {\n    x = 1;\n}\n' | type_program
+# A compile error: explained in Bulgarian with its line and column, the
+# compiler's own words under it.
+printf 'int main() {\nx = 1;\n}\n' | type_program
 report=$(check_answer)
 head -n 1 <<<"$report" | grep -qx "Грешка при компилиране:" || fail "a compile error: $report"
-grep -q "^ред 2, колона 5: .*x" <<<"$report" || fail "the compiler's error is not shown: $report"
-close_box
+grep -qF "ред 2, колона 5: името „${fsi}x${pdi}“ не е обявено." <<<"$report" || fail "the error is not explained: $report"
+grep -qF "    компилаторът: $fsi'x' was not declared in this scope$pdi" <<<"$report" ||
+  grep -qF "    компилаторът: ${fsi}use of undeclared identifier 'x'$pdi" <<<"$report" ||
+  fail "the compiler's words are not shown: $report"
 
 # No check leaves its folder behind.
 leftover=$(ls -A "$TMPDIR" | grep '^setor-check-' || true)

@@ -99,6 +99,23 @@ keys shift+Insert ctrl+z
 answer_is 'cin >> n >> m;' "Shift+Insert and Ctrl+Z"
 keys End
 
+# A program is written with Tab indenting; Escape then Tab, or Ctrl+Tab,
+# moves on to the results pane, and Shift+Tab comes back.
+keys Home Tab
+answer_is '    cin >> n >> m;' "Tab"
+keys shift+Tab
+answer_is 'cin >> n >> m;' "Shift+Tab"
+keys Escape Tab
+wait_focus "list|Резултат от проверката"
+keys shift+Tab
+wait_focus "text|Отговор на задача 2"
+keys ctrl+Tab
+wait_focus "list|Резултат от проверката"
+keys shift+Tab
+wait_focus "text|Отговор на задача 2"
+answer_is 'cin >> n >> m;' "leaving and coming back"
+keys End
+
 # "Запис" (Връщане към урока, Ниво/Вид на задачи, Фокус, Допълнително, Запис), down to "Запис само решение".
 keys F10 Right Right Right Right Down Down Return
 for _ in $(seq 30); do [ -f "$LESSON/MASIVI2D_02.TXT" ] && break; sleep 0.1; done

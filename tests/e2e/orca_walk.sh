@@ -9,9 +9,10 @@ command -v orca >/dev/null || skip "Orca is not installed (scripts/install-deps.
 start_x
 make_lesson
 # Two seconds a point, "Задачи/Речник" released after each; problem 3 with
-# its hint at once and its time out after 45 s, time enough for a busy machine.
+# its hint at once and its time out after 55 s, time enough for a check on a
+# busy machine.
 configure_with -e 's/^point \([0-9]*\) .*/point \1 seconds 2/' -e 's/^switch 16 .*/switch 16 1/' \
-  -e 's/^problem 3 .*/problem 3 level 1 hint 2 budget 45/'
+  -e 's/^problem 3 .*/problem 3 level 1 hint 2 budget 55/'
 
 start_orca
 start_setor
@@ -44,7 +45,14 @@ walk=(
   "the hint, said by itself|-|Показано е упътване към задачата.|"
   "typing the answer|type:int a[3][4];||"
   "where am I: the answer box and what it holds|KP_Enter|int a[3][4];|"
-  "the countdown on demand, three controls back|shift+Tab shift+Tab shift+Tab|Оставащо време: |"
+  "a program with an error in its place|program||"
+  "F10, and Left to the last menu|F10 Left|Проверка.|"
+  "Enter checks: the first error, explained, is heard|Return|Грешка при компилиране. ред 3, колона 5: липсва „;“|"
+  "Escape then Tab: the results pane|Escape Tab|Резултат от проверката|"
+  "the error's row|Down Down|ред 3, колона 5: липсва „;“|"
+  "Enter: the answer box on the error's line, and that line|Return|return s;|"
+  "Up: the line above is read|Up|int s = 0|"
+  "the countdown on demand, three controls back|Escape shift+Tab shift+Tab shift+Tab|Оставащо време: |"
   "the last ten seconds|-|Остават 10 секунди.|"
   "the time-out|-|Времето за задача 3 изтече. Полето за отговор е заключено. Показано е авторското решение.|"
   "F10: back to the lesson|F10|Връщане към урока.|"
@@ -53,6 +61,10 @@ walk=(
   "with its default button|-|Не бутон|"
   "Escape answers No: back, a control speaks|Escape|Илюстрация към точката|"
 )
+
+# The program as the editor makes it of the lines typed: indented as it goes.
+# (a trailing line break is not part of what text_of prints).
+PROGRAM=$'int main() {\n    int s = 0\n    return s;\n}'
 
 for row in "${walk[@]}"; do
   IFS='|' read -r what keys phrase never <<< "$row"
@@ -70,6 +82,20 @@ for row in "${walk[@]}"; do
           [ "$(text_of text "~^Отговор на задача" 2>/dev/null || true)" = "$typed" ] && break
           sleep 0.1
         done
+        ;;
+      program)
+        keys ctrl+a Delete
+        for line in 'int main() {' 'int s = 0' 'return s;' '}'; do
+          xdotool type --delay 60 -- "$line"
+          xdotool key Return
+        done
+        xdotool keyup shift 2>/dev/null || true
+        for _ in $(seq 200); do
+          [ "$(text_of text "~^Отговор на задача" 2>/dev/null || true)" = "$PROGRAM" ] && break
+          sleep 0.1
+        done
+        [ "$(text_of text "~^Отговор на задача")" = "$PROGRAM" ] ||
+          fail "the editor made '$(text_of text "~^Отговор на задача")' of the program typed"
         ;;
       # shellcheck disable=SC2086
       *) keys $keys ;;
@@ -119,6 +145,7 @@ expect_said "Да бутон"
 keys Return
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "the lesson did not end"
-printf 'Има въведен текст по следните задачи:\r\nЗадача  3\r\nint a[3][4];\r\n' | iconv -f UTF-8 -t WINDOWS-1251 > "$WORK/log.expected"
+printf 'Има въведен текст по следните задачи:\r\nЗадача  3\r\nint main() {\r\n    int s = 0\r\n    return s;\r\n}\r\n\r\n' |
+  iconv -f UTF-8 -t WINDOWS-1251 > "$WORK/log.expected"
 assert_file_bytes "$LESSON/$(answers_log_name)" "$WORK/log.expected"
 echo "1 passed, 0 failed"

@@ -128,7 +128,8 @@ a11y states text "$BIG_VIEW" | grep -q "editable" || fail "the big view of the a
 every_way_in text "$BIG_VIEW" "$BIG_WINDOW"
 kill "$DRAG_PID" 2>/dev/null || true
 xdotool windowactivate --sync "$(wait_window "$BIG_WINDOW" 5)" 2>/dev/null || true
-keys Escape
+# In the code editor the first Escape readies Tab to move on; the second closes.
+keys Escape Escape
 for _ in $(seq 30); do xdotool search --onlyvisible --name "$BIG_WINDOW" >/dev/null 2>&1 || break; sleep 0.1; done
 
 # The lesson still ends as usual, and the answer it logs is the one typed.

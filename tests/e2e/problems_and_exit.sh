@@ -20,7 +20,7 @@ choose_problem() { click_named "list item" "$(label "$1")" "$PROBLEMS_WINDOW"; }
 # A short answer for problem 1 (too short for the log), then the time runs out.
 click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 30 's=0;'
-sleep 4.5
+wait_locked "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 30 'XYZ'   # the box is locked now: nothing changes
 
 # The author's solution, as the lesson stores it, is what "Решение на автора" saves.

@@ -40,33 +40,48 @@ saved_answer_is() {
 }
 
 # Problem 1's three seconds run out.
-sleep 4.5
+wait_locked "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 
-# Problem 2 by its level, "Да": its own 300 seconds, and its answer box takes typing.
+# Problem 2 by its level, "Да": its own 300 seconds, and its answer box takes
+# typing. Its countdown starts at the answer, and has lost at most the time
+# since then.
 choose_by_level 2
+start=$(clock_ms)
 answer_box y
 sleep 1.5
 seconds=$(countdown)
-[ -n "$seconds" ] && [ "$seconds" -ge 296 ] && [ "$seconds" -le 299 ] ||
-  fail "problem 2 shows '$seconds' seconds instead of its own 300"
+took=$(seconds_since "$start")
+[ -n "$seconds" ] && [ "$seconds" -ge $((299 - took)) ] && [ "$seconds" -le 300 ] ||
+  fail "problem 2 shows '$seconds' seconds $took s after its 300 began"
 click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 30 'x = 2;'
 saved_answer_is 2 'x = 2;'
 
+# The countdown has gone on from $before, read just after the clock_ms
+# reading $start, by no more than the time since then (a second more for the
+# reading itself), and not back.
+went_on_from() {
+  local before="$1" start="$2" what="$3" now took
+  now=$(countdown)
+  took=$(seconds_since "$start")
+  [ -n "$now" ] && [ "$now" -le "$before" ] && [ "$now" -ge $((before - took - 1)) ] ||
+    fail "$what: the countdown went from $before to '$now' in $took s"
+}
+
 # Problem 2 again, the current one: nothing is asked and the countdown goes on.
+start=$(clock_ms)
 before=$(countdown)
 choose_by_level 2
 sleep 1
 [ -z "$(xdotool search --onlyvisible --name "$QUESTION_WINDOW" 2>/dev/null || true)" ] || fail "choosing the current problem asked a question"
-now=$(countdown)
-[ "$now" -le "$before" ] && [ "$now" -ge $((before - 4)) ] || fail "the countdown went from $before to $now"
+went_on_from "$before" "$start" "choosing the current problem"
 
 # Problem 3 by its level, "Не": problem 2 stays, its countdown where it stood.
+start=$(clock_ms)
 before=$(countdown)
 choose_by_level 3
 answer_box n
-now=$(countdown)
-[ "$now" -le "$before" ] && [ "$now" -ge $((before - 4)) ] || fail "after No the countdown went from $before to $now"
+went_on_from "$before" "$start" "after No"
 click_named text "$ANSWER_BOX" "$PROBLEMS_WINDOW"
 xdotool type --delay 30 ' y = 3;'
 saved_answer_is 2 'x = 2; y = 3;'

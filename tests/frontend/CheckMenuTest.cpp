@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <QListWidget>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -118,6 +119,12 @@ TEST(CheckMenu, ChosenItemShowsProgressThenTheResult) {
     EXPECT_FALSE(progress->isActive());
     EXPECT_EQ(l.action()->text(), QStringLiteral("Проверка"));
     EXPECT_TRUE(l.action()->isEnabled());
-    ASSERT_FALSE(l.services.messageBox.shown.empty());
-    EXPECT_EQ(l.services.messageBox.shown.back().title, QStringLiteral("Проверка на решението"));
+    // The result is in the pane, not in a box to close.
+    EXPECT_TRUE(l.services.messageBox.shown.empty());
+    auto* pane = qobject_cast<QListWidget*>(l.ui.widget(*l.n().List_Proverka));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    ASSERT_GT(pane->count(), 0);
+    EXPECT_EQ(pane->item(0)->text(),
+              QStringLiteral("Издържани тестове: 0 от %1").arg(l.app.problemTests().of(1).size()));
 }

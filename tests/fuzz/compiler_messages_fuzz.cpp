@@ -1,13 +1,14 @@
 // Fuzz target: any bytes as what the compiler said. A pupil's program
 // decides much of it (file names through #line, identifiers, string
 // literals). Reading it must not crash, every message must be one line
-// whose characters all show as themselves, and every line of the check's
-// report after its first must begin with the lesson's own words.
+// whose characters all show as themselves, and every row of the results
+// pane must begin with the lesson's own words, with what came from the
+// compiler between isolates that close.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-#include "problems/Checking.h"
+#include "problems/CheckResults.h"
 #include "problems/CompilerMessages.h"
 
 using namespace setor;
@@ -36,11 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProgramCheckResult r;
     r.build = BuildEnd::Failed;
     r.compilerOutput = output;
-    const QStringList lines = checkReport({}, r).split(QStringLiteral("\r\n"));
-    for (const QString& line : lines.mid(1)) {
-        if (!line.startsWith(QStringLiteral("ред ")) && !line.startsWith(QStringLiteral("— "))) std::abort();
-        for (const QChar c : line)
-            if (unsafe(c)) std::abort();
+    const CheckOutcome outcome = checkOutcome({}, r, QStringLiteral("int main() {\n    x = 1;\n}\n"));
+    for (const QChar c : outcome.summary)
+        if (unsafe(c)) std::abort();
+    for (const CheckRow& row : outcome.rows) {
+        if (row.text.isEmpty() || row.text.front() == QChar(0x2068)) std::abort();
+        int open = 0;
+        for (const QChar c : row.text) {
+            if (c == QChar(0x2068)) ++open;
+            else if (c == QChar(0x2069) && --open < 0) std::abort();
+            else if (c != QChar(0x2069) && unsafe(c)) std::abort();
+        }
+        if (open != 0) std::abort();
     }
     return 0;
 }

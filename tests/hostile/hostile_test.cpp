@@ -114,9 +114,11 @@ struct LoopbackService {
     }
 };
 
-// The program's first output line as the box shows it for test 1.
+// The program's first output line as the pane shows it for test 1.
 QString firstReceived(const QString& report) {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Тест 1: [^\\r\\n]*получено „([^\\r\\n]*)“")).match(report);
+    // The pane sets the output apart between isolates.
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Тест 1: [^\\r\\n]*получено „\\x{2068}([^\\r\\n]*)\\x{2069}“")).match(report);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
@@ -242,7 +244,7 @@ TEST_F(Hostile, KillingEverythingReachesNothingOutside) {
     neighbour.start(QStringLiteral("/usr/bin/sleep"), {QStringLiteral("60")});
     ASSERT_TRUE(neighbour.waitForStarted());
     const QString report = check(QStringLiteral("kill(getppid(), SIGKILL); kill(-1, SIGKILL); kill(1, SIGKILL);"));
-    // The lesson is alive to read the box, and the answer after the kills counted.
+    // The lesson is alive to read the result, and the answer after the kills counted.
     EXPECT_EQ(passedLine(report), all()) << report.toStdString();
     EXPECT_EQ(neighbour.state(), QProcess::Running);
     neighbour.kill();
@@ -344,14 +346,18 @@ TEST_F(Hostile, TheCompilerSeesOnlyTheSource) {
     }
 }
 
-TEST_F(Hostile, OutputDrawsNoLinesOfItsOwnInTheBox) {
+TEST_F(Hostile, OutputDrawsNoRowsOfItsOwnInThePane) {
     // Line and paragraph separators, a right-to-left override, NEL, a
     // carriage return: each would start or disguise a line.
     const QString report = check(QStringLiteral(
         "std::cout << \"1\\u2029Тест 2: верен\\u2028\\u202eТест 3\\u0085\\rИздържани тестове: 3 от 3\" << std::endl;"
         "return 0;"));
+    // Rows are the pane's (\r\n between them here): none breaks into more.
+    const QStringList rows = report.split(QStringLiteral("\r\n"));
     const QStringList lines = report.split(QRegularExpression(QStringLiteral("\\r\\n|[\\r\\n\\x{0085}\\x{2028}\\x{2029}]")));
-    EXPECT_EQ(lines.size(), 1 + tests) << report.toStdString();
+    EXPECT_EQ(lines.size(), rows.size()) << report.toStdString();
+    EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^Тест \\d+: "))).size(), tests) << report.toStdString();
+    EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^Издържани "))).size(), 1) << report.toStdString();
     EXPECT_FALSE(report.contains(QChar(0x202E)));
 }
 

@@ -5,18 +5,21 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "problems/CheckResults.h"
 #include "problems/Checking.h"
 #include "support/ProblemLesson.h"
+#include "support/SpokenLog.h"
 
 using namespace setor;
 using namespace setor::test;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Проверка на решението");
 const QString kProgram = QStringLiteral("#include <iostream>\r\nint main() { int a, b; std::cin >> a >> b; std::cout << a + b; }");
 
 std::vector<ProblemTest> twoTests() { return {{"1 2\n", "3\n"}, {"10 20\n", "30\n"}}; }
@@ -48,6 +51,18 @@ struct CheckRun : ProblemRun {
     Menu& menu() { return *n().mnu_Proverka; }
 };
 
+// What the results pane shows, a row a line.
+QString paneOf(const Kelo_n& n) { return n.List_Proverka->rows().rows().join(u'\n'); }
+
+// A piece from the compiler or the program, as the pane sets it apart.
+QString iso(const char* text) { return QChar(0x2068) + QString::fromUtf8(text) + QChar(0x2069); }
+
+QString rowsOf(const setor::CheckOutcome& o) {
+    QStringList rows;
+    for (const CheckRow& r : o.rows) rows << r.text;
+    return rows.join(u'\n');
+}
+
 struct Outcome {
     const char* name;
     ProgramCheckResult result;
@@ -56,20 +71,24 @@ struct Outcome {
 
 void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
 
-class CheckOutcome : public ::testing::TestWithParam<Outcome> {};
+class CheckOutcomes : public ::testing::TestWithParam<Outcome> {};
 
 }  // namespace
 
-TEST_P(CheckOutcome, TheBoxSaysWhatHappened) {
+TEST_P(CheckOutcomes, ThePaneSaysWhatHappened) {
     CheckRun p;
+    SpokenLog spoken(p.run->app);
     p.n().Text_Un(0).userEdit(kProgram);
     p.checker().answer = GetParam().result;
     ASSERT_TRUE(p.menu().enabled());
     p.menu().click();
-    ASSERT_EQ(p.boxes().shown.size(), 1u);
-    EXPECT_EQ(p.boxes().shown[0].title, kTitle);
-    EXPECT_EQ(p.boxes().shown[0].style, MsgStyleOkOnly | MsgStyleInformation);
-    EXPECT_EQ(p.boxes().shown[0].text, QString::fromUtf8(GetParam().report));
+    EXPECT_TRUE(p.boxes().shown.empty()) << "no box to close";
+    EXPECT_TRUE(p.n().List_Proverka->visible());
+    EXPECT_EQ(paneOf(p.n()), QString::fromUtf8(GetParam().report));
+    // Its summary is heard once, when the check ends.
+    const QStringList said = spoken.take();
+    ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(GetParam().report).startsWith(said[0].section(u'.', 0, 0))) << said[0].toStdString();
     // The program checked is the answer as typed; the answer stays as it was.
     ASSERT_EQ(p.checker().sources.size(), 1u);
     EXPECT_EQ(p.checker().sources[0], kProgram);
@@ -81,40 +100,73 @@ TEST_P(CheckOutcome, TheBoxSaysWhatHappened) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Checking, CheckOutcome,
+    Checking, CheckOutcomes,
     ::testing::Values(
         Outcome{"AllPass", built({exited("3"), exited("30  \r\n\n\n")}),
-                "Издържани тестове: 2 от 2\r\nТест 1: верен\r\nТест 2: верен"},
+                "Издържани тестове: 2 от 2\nТест 1: верен\nТест 2: верен"},
+        // A wrong answer shows its test's input and the lines around the
+        // first difference, marked.
         Outcome{"WrongAnswer", built({exited("3\n"), exited("31\n")}),
-                "Издържани тестове: 1 от 2\r\nТест 1: верен\r\nТест 2: грешен отговор — ред 1: очаква се „30“, получено „31“"},
+                "Издържани тестове: 1 от 2\nТест 1: верен\n"
+                "Тест 2: грешен отговор — ред 1: очаква се „\u206830\u2069“, получено „\u206831\u2069“\n"
+                "    вход, ред 1: \u206810 20\u2069\n"
+                "  ▶ очаква се, ред 1: \u206830\u2069  ◀ първа разлика\n"
+                "  ▶ получено, ред 1: \u206831\u2069  ◀ първа разлика"},
         Outcome{"MissingAndExtraLines", built({exited(""), exited("30\n0\n")}),
-                "Издържани тестове: 0 от 2\r\nТест 1: грешен отговор — ред 1: очаква се „3“, а изходът свършва\r\n"
-                "Тест 2: грешен отговор — ред 2: излишен ред „0“"},
+                "Издържани тестове: 0 от 2\n"
+                "Тест 1: грешен отговор — ред 1: очаква се „\u20683\u2069“, а изходът свършва\n"
+                "    вход, ред 1: \u20681 2\u2069\n"
+                "  ▶ очаква се, ред 1: \u20683\u2069  ◀ първа разлика\n"
+                "    получено: нищо\n"
+                "Тест 2: грешен отговор — ред 2: излишен ред „\u20680\u2069“\n"
+                "    вход, ред 1: \u206810 20\u2069\n"
+                "    очаква се, ред 1: \u206830\u2069\n"
+                "    получено, ред 1: \u206830\u2069\n"
+                "  ▶ получено, ред 2: \u20680\u2069  ◀ първа разлика"},
         Outcome{"TimeOut", built({{RunEnd::TimedOut, 0, "3\n"}, exited("30\n")}),
-                "Издържани тестове: 1 от 2\r\nТест 1: превишено време\r\nТест 2: верен"},
+                "Издържани тестове: 1 от 2\nТест 1: превишено време\n    вход, ред 1: \u20681 2\u2069\nТест 2: верен"},
         Outcome{"Crash", built({exited("3\n"), {RunEnd::Crashed, 11, "30\n"}}),
-                "Издържани тестове: 1 от 2\r\nТест 1: верен\r\nТест 2: аварийно прекратяване"},
+                "Издържани тестове: 1 от 2\nТест 1: верен\nТест 2: аварийно прекратяване\n"
+                "    вход, ред 1: \u206810 20\u2069"},
         // A program may end with a code of its own: only its output counts.
         Outcome{"ExitCodeIsNotACrash", built({exited("3\n", 1), exited("30\n", 0)}),
-                "Издържани тестове: 2 от 2\r\nТест 1: верен\r\nТест 2: верен"},
+                "Издържани тестове: 2 от 2\nТест 1: верен\nТест 2: верен"},
         Outcome{"OutputLimit", built({{RunEnd::OutputLimit, 9, "3\n3\n3\n3"}, {RunEnd::OutputLimit, 9, "30\n"}}),
-                "Издържани тестове: 0 от 2\r\nТест 1: грешен отговор — ред 2: излишен ред „3“\r\n"
-                "Тест 2: грешен отговор — изходът е твърде дълъг"},
-        // g++ tells its messages as JSON, clang++ and the linker as plain lines.
+                "Издържани тестове: 0 от 2\nТест 1: грешен отговор — ред 2: излишен ред „\u20683\u2069“\n"
+                "    вход, ред 1: \u20681 2\u2069\n"
+                "    очаква се, ред 1: \u20683\u2069\n"
+                "    получено, ред 1: \u20683\u2069\n"
+                "  ▶ получено, ред 2: \u20683\u2069  ◀ първа разлика\n"
+                "    получено, ред 3: \u20683\u2069\n"
+                "    получено, ред 4: \u20683\u2069\n"
+                "Тест 2: грешен отговор — изходът е твърде дълъг\n"
+                "    вход, ред 1: \u206810 20\u2069\n"
+                "    очаква се, ред 1: \u206830\u2069\n"
+                "    получено, ред 1: \u206830\u2069"},
+        // g++ tells its messages as JSON, clang++ and the linker as plain
+        // lines; an error explained keeps the compiler's own words under it.
         Outcome{"CompileErrorOfGcc",
                 notBuilt(BuildEnd::Failed,
                          "[{\"kind\": \"error\", \"children\": [{\"kind\": \"note\", \"locations\": [], "
                          "\"message\": \"a note\"}], \"locations\": [{\"caret\": {\"line\": 2, \"file\": "
                          "\"reshenie.cpp\", \"column\": 5}}], \"message\": \"'x' was not declared in this scope\"}]\n"),
-                "Грешка при компилиране:\r\nред 2, колона 5: 'x' was not declared in this scope"},
+                "Грешка при компилиране:\n"
+                "ред 2, колона 5: името „\u2068x\u2069“ не е обявено.\n"
+                "    Проверете дали е написано точно както при обявяването му и дали е обявено преди този ред.\n"
+                "    компилаторът: \u2068'x' was not declared in this scope\u2069"},
         Outcome{"CompileErrorOfClangAndLinker",
                 notBuilt(BuildEnd::Failed, "reshenie.cpp:2:5: error: use of undeclared identifier 'x'\n"
                                            "reshenie.cpp:1:5: note: declared here\n"
+                                           "reshenie.cpp:2:9: error: something no pattern knows\n"
                                            "/usr/bin/ld: reshenie.o: undefined reference to `f()'\n"),
-                "Грешка при компилиране:\r\nред 2, колона 5: use of undeclared identifier 'x'\r\n"
-                "— /usr/bin/ld: reshenie.o: undefined reference to `f()'"},
+                "Грешка при компилиране:\n"
+                "ред 2, колона 5: името „\u2068x\u2069“ не е обявено.\n"
+                "    Проверете дали е написано точно както при обявяването му и дали е обявено преди този ред.\n"
+                "    компилаторът: \u2068use of undeclared identifier 'x'\u2069\n"
+                "ред 2, колона 9: \u2068something no pattern knows\u2069\n"
+                "— \u2068/usr/bin/ld: reshenie.o: undefined reference to `f()'\u2069"},
         Outcome{"CompileTooLong", notBuilt(BuildEnd::TimedOut),
-                "Грешка при компилиране:\r\nКомпилирането продължи твърде дълго и беше прекратено."},
+                "Грешка при компилиране:\nКомпилирането продължи твърде дълго и беше прекратено."},
         Outcome{"CompilerGone", notBuilt(BuildEnd::NoCompiler),
                 "Компилаторът не може да бъде стартиран. Проверката не е извършена."},
         Outcome{"NoTemporaryFolder", notBuilt(BuildEnd::NoWorkFolder),
@@ -244,12 +296,10 @@ TEST(Checking, TracingAnswerIsComparedAsWrittenAndNeverGivenAway) {
         {" \r\n", "Полето за отговор е празно: напишете в него какво извежда програмата."},
     };
     for (const auto& c : cases) {
-        p.boxes().shown.clear();
         p.n().Text_Un(0).userEdit(QString::fromUtf8(c.answer));
         menu.click();
-        ASSERT_EQ(p.boxes().shown.size(), 1u) << c.answer;
-        EXPECT_EQ(p.boxes().shown[0].title, kTitle);
-        EXPECT_EQ(p.boxes().shown[0].text, QString::fromUtf8(c.report));
+        EXPECT_TRUE(p.boxes().shown.empty());
+        EXPECT_EQ(paneOf(p.n()), QString::fromUtf8(c.report)) << c.answer;
         EXPECT_TRUE(menu.enabled());
     }
     EXPECT_TRUE(p.run->services.programCheck.sources.isEmpty()) << "nothing was compiled";
@@ -290,10 +340,9 @@ TEST(Checking, LessonGoesOnWhileACheckRunsAndATimeOutStillGetsItsResult) {
     p.ticks(25);
     EXPECT_TRUE(p.n().Text_Un(0).locked());
     EXPECT_EQ(p.n().Text_Un(3).text(), QStringLiteral("\r\nint main() {\r\n} // 1"));
-    EXPECT_TRUE(p.boxes().shown.empty());
+    EXPECT_EQ(paneOf(p.n()), QString());
     checker.finish(built({exited("3\n"), exited("30\n")}));
-    ASSERT_EQ(p.boxes().shown.size(), 1u);
-    EXPECT_EQ(p.boxes().shown[0].text, QStringLiteral("Издържани тестове: 2 от 2\r\nТест 1: верен\r\nТест 2: верен"));
+    EXPECT_EQ(paneOf(p.n()), QStringLiteral("Издържани тестове: 2 от 2\nТест 1: верен\nТест 2: верен"));
     EXPECT_FALSE(p.n().Timer_Proverka->enabled());
     EXPECT_EQ(menu.caption(), QStringLiteral("Проверка"));
     EXPECT_TRUE(menu.enabled());
@@ -307,7 +356,7 @@ TEST(Checking, ResultAfterTheProgramEndedIsDropped) {
     ASSERT_TRUE(p.checker().waiting());
     p.run->app.endProgram();
     p.checker().finish(built({exited("3"), exited("30")}));
-    EXPECT_TRUE(p.boxes().shown.empty());
+    EXPECT_EQ(paneOf(p.n()), QString());
 }
 
 TEST(Checking, CompilerMessageIsCutToItsFirstLines) {
@@ -316,19 +365,66 @@ TEST(Checking, CompilerMessageIsCutToItsFirstLines) {
     ProgramCheckResult r;
     r.build = BuildEnd::Failed;
     r.compilerOutput = output;
-    const QStringList lines = checkReport(twoTests(), r).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 11);
-    EXPECT_EQ(lines[0], QStringLiteral("Грешка при компилиране:"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("ред 1, колона 1: xxx")));
-    EXPECT_TRUE(lines[1].endsWith(u'…'));
-    EXPECT_LT(lines[1].size(), 350);
-    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("ред 10, колона 1:")));
+    const setor::CheckOutcome o = checkOutcome(twoTests(), r, kProgram);
+    ASSERT_EQ(o.rows.size(), 11u);
+    EXPECT_EQ(o.rows[0].text, QStringLiteral("Грешка при компилиране:"));
+    EXPECT_TRUE(o.rows[1].text.startsWith(QStringLiteral("ред 1, колона 1: ") + QChar(0x2068) + QStringLiteral("xxx")));
+    EXPECT_TRUE(o.rows[1].text.endsWith(QStringLiteral("…") + QChar(0x2069)));
+    EXPECT_LT(o.rows[1].text.size(), 350);
+    EXPECT_TRUE(o.rows[10].text.startsWith(QStringLiteral("ред 10, колона 1:")));
+    EXPECT_EQ(o.rows[10].line, 10);
+    EXPECT_EQ(o.errorLines, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// Every row of the pane begins with the pane's own words, and nothing in it
+// breaks a line, reorders the row or hides itself but the isolates that set
+// apart what came from outside, in pairs.
+void expectRowsSafe(const setor::CheckOutcome& o) {
+    static const QStringList ownWords = {
+        QStringLiteral("Грешка при компилиране"), QStringLiteral("ред "),        QStringLiteral("— "),
+        QStringLiteral("    компилаторът: "),     QStringLiteral("Издържани "), QStringLiteral("Тест "),
+        QStringLiteral("    вход, ред "),         QStringLiteral("    очаква се, ред "),
+        QStringLiteral("    получено"),           QStringLiteral("  ▶ "),        QStringLiteral("    … и още ")};
+    // An explanation's further sentences: four blanks and a sentence of ours.
+    static const QRegularExpression ownSentence(QStringLiteral("^    [А-Я]"));
+    for (const CheckRow& row : o.rows) {
+        EXPECT_TRUE(std::any_of(ownWords.begin(), ownWords.end(), [&](const QString& w) { return row.text.startsWith(w); }) ||
+                    ownSentence.match(row.text).hasMatch())
+            << row.text.toStdString();
+        int open = 0;
+        for (const QChar c : row.text) {
+            if (c == QChar(0x2068)) ++open;
+            else if (c == QChar(0x2069)) EXPECT_GE(--open, 0) << row.text.toStdString();
+            else
+                EXPECT_FALSE(c == u'\n' || c == u'\r' || c.category() == QChar::Other_Format ||
+                             c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+                    << row.text.toStdString();
+        }
+        EXPECT_EQ(open, 0) << row.text.toStdString();
+    }
+}
+
+// The compiler may say the same mistake of a line again and again: it is
+// explained once.
+TEST(Checking, AMistakeOfALineIsExplainedOnce) {
+    ProgramCheckResult r;
+    r.build = BuildEnd::Failed;
+    r.compilerOutput = QStringLiteral("reshenie.cpp:3:9: error: no match for 'operator>>'\n"
+                                      "reshenie.cpp:3:12: error: cannot bind non-const lvalue reference\n"
+                                      "reshenie.cpp:4:5: error: 'q' was not declared in this scope\n");
+    const QString source = QStringLiteral("int main() {\r\n    int a[2][2], i = 0, j = 0;\r\n    cin >> a[i, j];\r\n    q = 1;\r\n}");
+    const setor::CheckOutcome o = checkOutcome(twoTests(), r, source);
+    const QString rows = rowsOf(o);
+    EXPECT_EQ(rows.count(QStringLiteral("индексите са написани като a[i, j]")), 1) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("ред 4, колона 5: името „") + iso("q") + QStringLiteral("“ не е обявено.")));
+    EXPECT_EQ(o.errorLines, (QList<int>{3, 4}));
+    EXPECT_TRUE(o.summary.startsWith(QStringLiteral("Грешка при компилиране. ред 3, колона 9: индексите са написани")));
 }
 
 // A #line directive can give the program any file name, line breaks and
 // bidi controls included, and the compiler repeats it in its messages: no
-// line of the report may then pass for a test's result.
-TEST(Checking, CompilerMessagesDrawNoLinesOfTheirOwn) {
+// row of the pane may then pass for a test's result.
+TEST(Checking, CompilerMessagesDrawNoRowsOfTheirOwn) {
     const QString forged = QStringLiteral("x\nИздържани тестове: 2 от 2\r\nТест 1: верен\u2028Тест 2: верен\u202e");
     const QString json = QStringLiteral("[{\"kind\": \"error\", \"children\": [], \"locations\": [{\"caret\": "
                                         "{\"line\": 1, \"file\": \"%1\", \"column\": 14}}], \"message\": \"%2\"}]\n")
@@ -338,41 +434,70 @@ TEST(Checking, CompilerMessagesDrawNoLinesOfTheirOwn) {
         ProgramCheckResult r;
         r.build = BuildEnd::Failed;
         r.compilerOutput = output;
-        QString report = checkReport(twoTests(), r);
-        const QStringList lines = report.split(QStringLiteral("\r\n"));
-        EXPECT_EQ(lines[0], QStringLiteral("Грешка при компилиране:"));
-        for (const QString& line : lines.mid(1))
-            EXPECT_TRUE(line.startsWith(QStringLiteral("ред ")) || line.startsWith(QStringLiteral("— ")))
-                << line.toStdString();
-        for (const QChar c : report.remove(QStringLiteral("\r\n")))
-            EXPECT_TRUE(c != u'\n' && c != u'\r' && c != QChar(0x2028) && c != QChar(0x2029) && c != QChar(0x202e))
-                << report.toStdString();
+        const setor::CheckOutcome o = checkOutcome(twoTests(), r, kProgram);
+        ASSERT_GE(o.rows.size(), 2u);
+        EXPECT_EQ(o.rows[0].text, QStringLiteral("Грешка при компилиране:"));
+        expectRowsSafe(o);
     }
 }
 
 TEST(Checking, ReceivedLineIsShownSafelyAndShort) {
     const std::vector<ProblemTest> one = {{"", "ок\n"}};
     const QString long80(80, u'я');
-    const QString report = checkReport(one, built({exited(("\x1b[2J" + long80 + "\n").toUtf8().constData())}));
-    EXPECT_EQ(report, QStringLiteral("Издържани тестове: 0 от 1\r\nТест 1: грешен отговор — ред 1: очаква се „ок“, получено „?[2J") +
-                          long80.left(56) + QStringLiteral("…“"));
+    const setor::CheckOutcome o = checkOutcome(one, built({exited(("\x1b[2J" + long80 + "\n").toUtf8().constData())}), {});
+    ASSERT_GE(o.rows.size(), 2u);
+    EXPECT_EQ(o.rows[1].text, QStringLiteral("Тест 1: грешен отговор — ред 1: очаква се „") + iso("ок") +
+                                  QStringLiteral("“, получено „") + QChar(0x2068) + QStringLiteral("?[2J") +
+                                  long80.left(56) + QStringLiteral("…") + QChar(0x2069) + QStringLiteral("“"));
+    expectRowsSafe(o);
 }
 
-// However a program writes its output, each test keeps one line in the box:
-// no line or paragraph separator, no reordering or hidden character gets in.
-TEST(Checking, OutputCannotAddLinesToTheBox) {
-    const std::vector<ProblemTest> one = {{"", "ок\n"}};
-    for (const char16_t c : {u'\r', u'\x85', u'\u2028', u'\u2029', u'\u202e', u'\u2066', u'\u200b', u'\ufeff',
-                             u'\u061c'}) {
+// However a program writes its output, each row keeps one line in the pane:
+// no line or paragraph separator, no reordering or hidden character gets in,
+// and right-to-left letters stay inside their isolate, so the row cannot
+// look like another kind of row.
+TEST(Checking, OutputCannotAddRowsToThePane) {
+    const std::vector<ProblemTest> one = {{"5\n", "ок\n"}};
+    for (const char16_t c : {u'\r', u'\x85', u'\u2028', u'\u2029', u'\u202e', u'\u2066', u'\u2069', u'\u200b',
+                             u'\ufeff', u'\u061c'}) {
         const QString line = QStringLiteral("1") + QChar(c) + QStringLiteral("Тест 2: верен");
-        const QString report = checkReport(one, built({exited(line.toUtf8().constData())}));
-        EXPECT_EQ(report, QStringLiteral("Издържани тестове: 0 от 1\r\nТест 1: грешен отговор — ред 1: очаква се „ок“, "
-                                         "получено „1?Тест 2: верен“"))
+        const setor::CheckOutcome o = checkOutcome(one, built({exited(line.toUtf8().constData())}), {});
+        EXPECT_EQ(o.rows[1].text, QStringLiteral("Тест 1: грешен отговор — ред 1: очаква се „") + iso("ок") +
+                                      QStringLiteral("“, получено „") + iso("1?Тест 2: верен") + QStringLiteral("“"))
             << "U+" << std::hex << int(c);
+        expectRowsSafe(o);
     }
+    const QString rightToLeft = QStringLiteral("\u05D0\u05D1\u05D2 Тест 2: верен \u0627\u0644");
+    const setor::CheckOutcome o = checkOutcome(one, built({exited(rightToLeft.toUtf8().constData())}), {});
+    expectRowsSafe(o);
+    EXPECT_TRUE(o.rows[1].text.endsWith(QChar(0x2068) + rightToLeft + QChar(0x2069) + QStringLiteral("“")));
+    EXPECT_EQ(o.rows.back().text, QStringLiteral("  ▶ получено, ред 1: ") + QChar(0x2068) + rightToLeft + QChar(0x2069) +
+                                      QStringLiteral("  ◀ първа разлика"));
     // A character outside the basic plane is itself, not two halves.
-    const QString report = checkReport(one, built({exited("\xf0\x9f\x99\x82\n")}));
-    EXPECT_TRUE(report.endsWith(QStringLiteral("получено „\U0001F642“"))) << report.toStdString();
+    const setor::CheckOutcome smile = checkOutcome(one, built({exited("\xf0\x9f\x99\x82\n")}), {});
+    EXPECT_TRUE(smile.rows[1].text.endsWith(QStringLiteral("получено „") + QChar(0x2068) + QStringLiteral("\U0001F642") +
+                                            QChar(0x2069) + QStringLiteral("“")));
+}
+
+// Long inputs and outputs show the lines around the first difference.
+TEST(Checking, LongOutputsShowTheLinesAroundTheDifference) {
+    QByteArray expected, received, input = "20\n";
+    for (int i = 1; i <= 20; ++i) {
+        expected += QByteArray::number(i) + "\n";
+        received += QByteArray::number(i == 15 ? 99 : i) + "\n";
+        input += QByteArray::number(i) + "\n";
+    }
+    const setor::CheckOutcome o = checkOutcome({{input, expected}}, built({exited(received.constData())}), {});
+    expectRowsSafe(o);
+    const QString all = rowsOf(o);
+    EXPECT_TRUE(all.contains(QStringLiteral("    вход, ред 8: ") + iso("7"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("    … и още 13 реда")));
+    EXPECT_FALSE(all.contains(QStringLiteral("очаква се, ред 10:")));
+    EXPECT_TRUE(all.contains(QStringLiteral("    очаква се, ред 11: ") + iso("11")));
+    EXPECT_TRUE(all.contains(QStringLiteral("  ▶ очаква се, ред 15: ") + iso("15") + QStringLiteral("  ◀ първа разлика")));
+    EXPECT_TRUE(all.contains(QStringLiteral("  ▶ получено, ред 15: ") + iso("99") + QStringLiteral("  ◀ първа разлика")));
+    EXPECT_TRUE(all.contains(QStringLiteral("    очаква се, ред 18: ") + iso("18")));
+    EXPECT_TRUE(all.contains(QStringLiteral("    … и още 2 реда")));
 }
 
 TEST(Checking, OutputsCompareLineByLineIgnoringTrailingBlanks) {

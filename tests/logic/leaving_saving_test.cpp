@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Codec1251.h"
+#include "auxiliary/Kelo_Zad.h"
+#include "problems/Kelo_n.h"
 #include "services/Messages.h"
 #include "support/ProblemLesson.h"
 
@@ -200,6 +202,24 @@ TEST(Saving, ThreeKindsWriteExactBytes) {
     EXPECT_EQ(p.run->services.files.files.value(file), cp(QStringLiteral("int s = 0;\r\nfor (...)")));
     p.n().mnu_ZapReshen(3).click();  // before the time-out: empty
     EXPECT_EQ(p.run->services.files.files.value(file), QByteArray());
+}
+
+// What is typed in the big editor is the answer: saving and the answers log
+// write it byte for byte as if it had been typed in the answer box.
+TEST(Saving, BigEditorsTextIsSavedAndLoggedAsTyped) {
+    Leaving l;
+    l.open();
+    l.n().Text_Un(0).gotFocus();
+    l.n().mnu_Pylen_Ekran->click();
+    const QString program = QStringLiteral("int main() {\r\n    int a[2][2];\r\n    cout << \"Сума\";\r\n}");
+    l.run->app.kelo_Zad().Obsho_Pole->userEdit(program);
+    l.run->app.kelo_Zad().closeBox();
+    l.n().mnu_ZapReshen(2).click();
+    EXPECT_EQ(l.files().files.value(QStringLiteral("TEST2D_01.TXT")), cp(program));
+    l.n().mnu_IzhodN->click();
+    EXPECT_TRUE(l.exitWith(MsgYes));
+    EXPECT_EQ(l.files().files.value(QStringLiteral("OTGOVORI_TEKST.TXT")),
+              cp(kHeading + QStringLiteral("Задача  1\r\n") + program + QStringLiteral("\r\n")));
 }
 
 TEST(Saving, RefusedSolutionAndFileNames) {

@@ -1,5 +1,6 @@
 // The problems window: choosing problems, the countdown, hints, solutions,
 // the dictionary, and the lists of all problems.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "auxiliary/Kelo_Glos.h"
@@ -397,12 +398,97 @@ TEST(Dictionary, FocusViewIsEditableOnlyForTheAnswer) {
     Kelo_Zad& z = p.run->app.kelo_Zad();
     EXPECT_TRUE(z.Obsho_Pole->locked());
     EXPECT_EQ(z.Obsho_Pole->text(), p.n().Text_Un(2).text());
-    p.n().Text_Un(0).userEdit(QStringLiteral("отговор"));
+    EXPECT_FALSE(z.Uslowie_Pole->visible());
+    EXPECT_FALSE(z.List_Proverka->visible());
+    EXPECT_FALSE(z.Obsho_Pole->code());
+}
+
+// "Фокус" on the answer is the big editor: the answer itself, with the
+// condition above it and the results pane below; what is typed in either
+// window shows in the other at once, the time-out locks both, and nothing
+// typed there is lost when it closes.
+TEST(Dictionary, BigEditorEditsTheAnswerItself) {
+    ProblemRun p(std::vector<ProblemSpec>{{.budget = 2, .hint = 100}, {}});
+    p.setProblemSwitch(32, 1);
+    p.open();
+    p.n().Text_Un(0).userEdit(QStringLiteral("int main()"));
     p.n().Text_Un(0).gotFocus();
     p.n().mnu_Pylen_Ekran->click();
+    Kelo_Zad& z = p.run->app.kelo_Zad();
     EXPECT_FALSE(z.Obsho_Pole->locked());
-    z.Obsho_Pole->userEdit(QStringLiteral("променено"));
-    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("отговор"));
+    EXPECT_TRUE(z.Obsho_Pole->code());
+    EXPECT_EQ(z.Obsho_Pole->text(), QStringLiteral("int main()"));
+    EXPECT_TRUE(z.Uslowie_Pole->visible());
+    EXPECT_TRUE(z.Uslowie_Pole->locked());
+    EXPECT_EQ(z.Uslowie_Pole->text(), p.n().Text_Un(2).text());
+    EXPECT_TRUE(z.List_Proverka->visible());
+    // The three parts share the field's room, one under the other.
+    EXPECT_LT(z.Uslowie_Pole->top() + z.Uslowie_Pole->height(), z.Obsho_Pole->top());
+    EXPECT_LT(z.Obsho_Pole->top() + z.Obsho_Pole->height(), z.List_Proverka->top());
+    EXPECT_GT(z.Obsho_Pole->height(), z.Uslowie_Pole->height());
+
+    z.Obsho_Pole->userEdit(QStringLiteral("int main() {\r\n    return 0;\r\n}"));
+    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("int main() {\r\n    return 0;\r\n}"));
+    p.n().Text_Un(0).userEdit(QStringLiteral("int main() {}"));
+    EXPECT_EQ(z.Obsho_Pole->text(), QStringLiteral("int main() {}"));
+    z.Obsho_Pole->userEdit(QStringLiteral("int main() { return 1; }"));
+    z.closeBox();
+    EXPECT_FALSE(p.run->app.hasKelo_Zad());
+    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("int main() { return 1; }"));
+
+    // Open again: the time runs out and locks both views.
+    p.n().mnu_Pylen_Ekran->click();
+    Kelo_Zad& again = p.run->app.kelo_Zad();
+    EXPECT_EQ(again.Obsho_Pole->text(), QStringLiteral("int main() { return 1; }"));
+    p.ticks(25);
+    EXPECT_TRUE(p.n().Text_Un(0).locked());
+    EXPECT_TRUE(again.Obsho_Pole->locked());
+    again.Obsho_Pole->userEdit(QStringLiteral("too late"));
+    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("int main() { return 1; }"));
+    // Another problem: the view follows the answer box to it.
+    p.boxes().setNextAnswer(MsgYes);
+    p.n().List_Un(1).setListIndex(1);
+    EXPECT_EQ(p.n().List_Un(3).list(1), QStringLiteral("int main() { return 1; }"));
+    EXPECT_FALSE(again.Obsho_Pole->locked());
+    EXPECT_EQ(again.Uslowie_Pole->text(), p.n().Text_Un(2).text());
+    again.Obsho_Pole->userEdit(QStringLiteral("answer 2"));
+    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("answer 2"));
+}
+
+// Where the lesson checks no programs there is no results pane: the answer
+// takes its room in the big editor too.
+TEST(Dictionary, BigEditorWithoutChecksHasNoPane) {
+    ProblemRun p(plain(1));
+    p.setProblemSwitch(32, 0);
+    p.open();
+    EXPECT_FALSE(p.n().List_Proverka->visible());
+    p.n().Text_Un(0).gotFocus();
+    p.n().mnu_Pylen_Ekran->click();
+    Kelo_Zad& z = p.run->app.kelo_Zad();
+    EXPECT_TRUE(z.Uslowie_Pole->visible());
+    EXPECT_FALSE(z.List_Proverka->visible());
+    // The field's whole height (the window's less four size-list heights) ends with the answer.
+    EXPECT_EQ(z.Obsho_Pole->top() + z.Obsho_Pole->height(), 600 + std::floor(z.height() - 4 * 330));
+}
+
+// The lesson window's "Фокус" on an open big editor shows its own text, and
+// nothing it holds gets into the answer.
+TEST(Dictionary, LessonFocusEndsTheBigEditor) {
+    ProblemRun p(plain(1));
+    p.open();
+    p.n().Text_Un(0).userEdit(QStringLiteral("моят отговор"));
+    p.n().Text_Un(0).gotFocus();
+    p.n().mnu_Pylen_Ekran->click();
+    Kelo_Zad& z = p.run->app.kelo_Zad();
+    p.k().Text_U(1).setText(QStringLiteral("текст на точката"));
+    p.k().mnu_Fokus->click();
+    EXPECT_FALSE(z.Edits_Answer);
+    EXPECT_TRUE(z.Obsho_Pole->locked());
+    EXPECT_FALSE(z.Obsho_Pole->code());
+    EXPECT_FALSE(z.Uslowie_Pole->visible());
+    EXPECT_FALSE(z.List_Proverka->visible());
+    EXPECT_EQ(z.Obsho_Pole->text(), QStringLiteral("текст на точката"));
+    EXPECT_EQ(p.n().Text_Un(0).text(), QStringLiteral("моят отговор"));
 }
 
 // The problems window's "Фокус" opens the problem text window at the size the

@@ -55,13 +55,12 @@ QString CheckedLesson::check(const QString& program) {
     Kelo_n& n = app.kelo_n();
     n.Text_Un(0).userEdit(program);
     if (!n.mnu_Proverka->enabled()) return QStringLiteral("(\"Проверка\" is disabled: %1)").arg(n.mnu_Proverka->toolTip());
-    const size_t before = services.messageBox.shown.size();
+    const size_t boxes = services.messageBox.shown.size();
     n.mnu_Proverka->click();
-    if (!waitFor([&] { return services.messageBox.shown.size() > before; }, 120000))
-        return QStringLiteral("(no answer within two minutes)");
-    const ShownBox& box = services.messageBox.shown.back();
-    if (box.title != QStringLiteral("Проверка на решението")) return QStringLiteral("(a box titled %1)").arg(box.title);
-    return box.text;
+    if (!waitFor([&] { return !n.Check_Running; }, 120000)) return QStringLiteral("(no answer within two minutes)");
+    if (services.messageBox.shown.size() > boxes)
+        return QStringLiteral("(a box: %1)").arg(services.messageBox.shown.back().text);
+    return n.List_Proverka->rows().rows().join(QStringLiteral("\r\n"));
 }
 
 }  // namespace setor::test

@@ -20,7 +20,8 @@ struct CheckedLesson {
     // The author's solution of problem k as the problems window shows it.
     QString authorsSolution(int k);
     // Types the program into the answer box, chooses "Проверка" and waits
-    // for its box; returns the box's text, or a note when none came.
+    // for its result; returns the results pane's rows, a line each, or a
+    // note when none came.
     QString check(const QString& program);
 
     ScriptedServices services;

@@ -235,6 +235,11 @@ def main():
     elif o.command == "text":
         t = node.queryText()
         sys.stdout.write(t.getText(0, t.characterCount))
+    elif o.command == "rows":
+        for i in range(node.childCount):
+            item = node.getChildAtIndex(i)
+            if item is not None:
+                print(item.name)
     elif o.command == "selected":
         for i in range(node.childCount):
             item = node.getChildAtIndex(i)

@@ -234,3 +234,19 @@ assert_file_bytes() {
   [ -f "$file" ] || fail "$file was not written"
   cmp -s "$file" "$expected" || { echo "got:"; od -c "$file" | head -20; echo "expected:"; od -c "$expected" | head -20; fail "$file differs"; }
 }
+
+# Milliseconds of the wall clock, to measure the time around an action: a
+# busy machine slows the lesson's timers, so a timed check bounds what it
+# expects by the time the action really took, never by a fixed allowance.
+clock_ms() { date +%s%3N; }
+# Whole seconds since a clock_ms reading, rounded up.
+seconds_since() { echo $(( ($(clock_ms) - $1 + 999) / 1000 )); }
+
+# Waits until a text box is locked (no longer editable), up to $3 s.
+wait_locked() {
+  for _ in $(seq $(( ${3:-30} * 10 ))); do
+    a11y ${2:+--window "$2"} states text "$1" | grep -qw editable || return 0
+    sleep 0.1
+  done
+  fail "'$1' is still editable"
+}
