@@ -25,6 +25,20 @@ bool unsafe(QChar c) {
     }
 }
 
+// Every character shows as itself but the isolates, which close in order.
+bool safeWithIsolates(const QString& text) {
+    int open = 0;
+    for (const QChar c : text) {
+        if (c == QChar(0x2068)) ++open;
+        else if (c == QChar(0x2069)) {
+            if (--open < 0) return false;
+        } else if (unsafe(c)) {
+            return false;
+        }
+    }
+    return open == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -38,17 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r.build = BuildEnd::Failed;
     r.compilerOutput = output;
     const CheckOutcome outcome = checkOutcome({}, r, QStringLiteral("int main() {\n    x = 1;\n}\n"));
-    for (const QChar c : outcome.summary)
-        if (unsafe(c)) std::abort();
-    for (const CheckRow& row : outcome.rows) {
-        if (row.text.isEmpty() || row.text.front() == QChar(0x2068)) std::abort();
-        int open = 0;
-        for (const QChar c : row.text) {
-            if (c == QChar(0x2068)) ++open;
-            else if (c == QChar(0x2069) && --open < 0) std::abort();
-            else if (c != QChar(0x2069) && unsafe(c)) std::abort();
-        }
-        if (open != 0) std::abort();
-    }
+    if (!safeWithIsolates(outcome.summary)) std::abort();
+    for (const CheckRow& row : outcome.rows)
+        if (row.text.isEmpty() || row.text.front() == QChar(0x2068) || !safeWithIsolates(row.text)) std::abort();
     return 0;
 }

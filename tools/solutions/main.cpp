@@ -48,6 +48,7 @@
 // exit code is 1 then.
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QFile>
@@ -712,6 +713,11 @@ int checkHidden(const QString& binaryPath, const QString& contentDir) {
     const ProblemTests tests = ProblemTests::delivered();
     for (int k = 1; k <= problemCount(plain); ++k)
         for (const ProblemTest& t : tests.of(k)) open += QString::fromUtf8(t.input + t.expected);
+    // And so do the program's own words: its explanations of compiler
+    // errors quote such lines as "using namespace std;".
+    QDirIterator code(QDir(contentDir).filePath(QStringLiteral("../src")), {QStringLiteral("*.cpp")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    while (code.hasNext()) open += QString::fromUtf8(readAll(code.next(), &ok));
 
     const QString control = plain.Kelo_Dis.Podtochki(1).section(QStringLiteral("\r\n"), 0, 0);
     if (control.size() < 20 || !binary.contains(control.toUtf8())) {
