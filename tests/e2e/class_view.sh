@@ -51,13 +51,7 @@ sleep 3
 mkdir -p "$CLASS"
 wait_answer 30 'int a[3][3]; a[1][1] = 5;'
 
-menu_pick "$PROBLEMS_WINDOW" "Връщане към урока"
-wait_window "$LESSON_WINDOW" 10 >/dev/null
-menu_pick "$LESSON_WINDOW" "Изход"
-answer_box y
-for _ in $(seq 80); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the lesson did not end"
-APP_PID=""
+leave_from_problems 8
 grep -q '"ended": true' "$CLASS"/*.setor.json || fail "the last results file is not marked ended"
 [ -f "$LESSON/OTGOVORI.TXT" ] || fail "the answers log was not written"
 

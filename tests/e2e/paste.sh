@@ -133,12 +133,7 @@ keys Escape Escape
 for _ in $(seq 30); do xdotool search --onlyvisible --name "$BIG_WINDOW" >/dev/null 2>&1 || break; sleep 0.1; done
 
 # The lesson still ends as usual, and the answer it logs is the one typed.
-menu_pick "$PROBLEMS_WINDOW" "Връщане към урока"
-wait_window "$LESSON_WINDOW" 10 >/dev/null
-menu_pick "$LESSON_WINDOW" "Изход"
-answer_box y
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the lesson did not end"
+leave_from_problems
 log="$LESSON/$(answers_log_name)"
 [ -f "$log" ] || fail "no answers log"
 iconv -f WINDOWS-1251 -t UTF-8 "$log" | grep -qF "$TYPED" || fail "the answers log lacks the answer: $(iconv -f WINDOWS-1251 -t UTF-8 "$log")"

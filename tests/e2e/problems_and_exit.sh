@@ -73,12 +73,7 @@ cp1251 'cout << a[2][3];' > "$WORK/answer7.expected"
 assert_file_bytes "$LESSON/MASIVI2D_07.TXT" "$WORK/answer7.expected"
 
 # Leave: back to the lesson, "Изход", Yes.
-menu_pick "$PROBLEMS_WINDOW" "Връщане към урока"
-wait_window "$LESSON_WINDOW" 10 >/dev/null
-menu_pick "$LESSON_WINDOW" "Изход"
-answer_box y
-for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end"
+leave_from_problems
 printf 'Има въведен текст по следните задачи:\r\nЗадача  2\r\nsum += a[i][j];\r\nЗадача  7\r\ncout << a[2][3];\r\n' |
   iconv -f UTF-8 -t WINDOWS-1251 > "$WORK/log.expected"
 assert_file_bytes "$LESSON/$(answers_log_name)" "$WORK/log.expected"

@@ -226,6 +226,18 @@ menu_pick() {
   sleep 0.2
 }
 
+# "Изход" from the problems window: back to the lesson, the menu and "Да";
+# the program must be gone within $1 seconds (default 5).
+leave_from_problems() {
+  menu_pick "$PROBLEMS_WINDOW" "Връщане към урока"
+  wait_window "$LESSON_WINDOW" 10 >/dev/null
+  menu_pick "$LESSON_WINDOW" "Изход"
+  answer_box y
+  for _ in $(seq $(( ${1:-5} * 10 ))); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP_PID" 2>/dev/null && fail "the lesson did not end"
+  APP_PID=""
+}
+
 # Bytes of a text in Windows-1251, written to a file.
 cp1251() { printf '%s' "$1" | iconv -f UTF-8 -t WINDOWS-1251; }
 
