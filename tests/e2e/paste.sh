@@ -43,7 +43,7 @@ outside_text() {
 
 # Another program whose left half drags a text and whose right half takes drops.
 DRAG_LOG="$WORK/drag.log"
-"$SETOR_DRAG_SOURCE" "$OUTSIDE" >"$DRAG_LOG" 2>&1 &
+env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb "$SETOR_DRAG_SOURCE" "$OUTSIDE" >"$DRAG_LOG" 2>&1 &
 DRAG_PID=$!
 drag_window=$(wait_window "^Друга програма$" 30)
 xdotool windowmove --sync "$drag_window" 900 560 2>/dev/null || true
