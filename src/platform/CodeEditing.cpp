@@ -96,7 +96,8 @@ std::optional<CodeEdit> backTab(const QString& text, int anchor, int caret, int 
     const auto [from, to] = selectedLines(text, s, e);
     if (!text.mid(s, e - s).contains(u'\n')) {
         const int removed = unindentWidth(QStringView(text).mid(from, to - from));
-        const auto moved = [&](int p) { return p - std::min(removed, p - from); };
+        // clang 14 cannot capture a structured binding.
+        const auto moved = [&removed, start = from](int p) { return p - std::min(removed, p - start); };
         return CodeEdit{from, removed, QString(), moved(anchor), moved(caret)};
     }
     QStringList lines = text.mid(from, to - from).split(u'\n');

@@ -16,6 +16,18 @@ make_prefix '[HKEY_LOCAL_MACHINE\Software\Wine\Drives]
 ln -s "$WORK/cd" "$WINEPREFIX/dosdevices/d:"
 export SETOR_TEST_CDROM='D:\lesson'
 
+# Qt's offscreen platform on Windows takes its fonts from the lib\fonts
+# folder beside Qt's DLLs, and draws boxes without them. A Qt of the test's
+# own, linked to the cached one, gets the fonts a classroom Windows has in
+# kind (a serif, a sans and a monospace), so that metrics and fixed pitch
+# are real. (QT_QPA_FONTDIR did not reach Qt under Wine.)
+mkdir -p "$WORK/qt/lib/fonts"
+ln -s "$qt/bin" "$WORK/qt/bin"
+ln -s "$qt/plugins" "$WORK/qt/plugins"
+cp /usr/share/fonts/truetype/liberation/Liberation{Mono,Sans,Serif}-*.ttf \
+   /usr/share/fonts/truetype/dejavu/DejaVuSans{,Mono}.ttf "$WORK/qt/lib/fonts/"
+qt="$WORK/qt"
+
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$runtime");$(windows_path "$pthread")"
