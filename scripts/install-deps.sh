@@ -34,7 +34,7 @@ windows_packages=(
 test_packages=(
   desktop-file-utils appstream lintian
   libgtest-dev googletest
-  xvfb xdotool x11-utils xclip imagemagick openbox
+  xvfb xdotool x11-utils x11-xkb-utils xclip imagemagick openbox
   dbus-x11 at-spi2-core python3-pyatspi orca
   python3 hunspell hunspell-bg locales
   python3-fusepy

@@ -101,11 +101,25 @@ import -window root "${TMPDIR:-/tmp}/setor-e2e-class_view-answer.png" 2>/dev/nul
 
 # The teacher names the pupil; the name is kept in the class folder only.
 keys F2
-sleep 0.5
+# The name is asked in a window of its own; on a busy machine it takes a
+# while to come, and what is typed before goes to the table.
+for _ in $(seq 100); do
+  active=$(xdotool getactivewindow 2>/dev/null || true)
+  [ -n "$active" ] && [ "$active" != "$win" ] && break
+  sleep 0.1
+done
+[ "$active" != "$win" ] || fail "F2 asked no name"
+# xdotool types a letter the keyboard lacks by remapping a spare key for a
+# moment, and a busy program reads the key after the next remapping: with a
+# Bulgarian keyboard each letter has a key of its own.
+setxkbmap -layout bg -variant phonetic
+sleep 0.3
 xdotool type --delay 30 'Ана'
+sleep 0.5
+setxkbmap -layout us
 keys Return
-for _ in $(seq 30); do [ -f "$CLASS/setor-class-names.tsv" ] && break; sleep 0.2; done
-grep -q "	Ана$" "$CLASS/setor-class-names.tsv" || fail "the pupil's name was not kept"
+for _ in $(seq 100); do grep -qs "	Ана$" "$CLASS/setor-class-names.tsv" && break; sleep 0.2; done
+grep -q "	Ана$" "$CLASS/setor-class-names.tsv" || fail "the pupil's name was not kept: $(cat "$CLASS/setor-class-names.tsv" 2>&1)"
 
 # The export from a script, read back by another program.
 "$CLASS_BIN" export "$CLASS" "$WORK/class.csv" --semicolon || fail "export failed"
