@@ -108,18 +108,18 @@ for _ in $(seq 100); do
   [ -n "$active" ] && [ "$active" != "$win" ] && break
   sleep 0.1
 done
-[ "$active" != "$win" ] || fail "F2 asked no name"
+[ -n "$active" ] && [ "$active" != "$win" ] || fail "F2 asked no name"
 # xdotool types a letter the keyboard lacks by remapping a spare key for a
 # moment, and a busy program reads the key after the next remapping: with a
-# Bulgarian keyboard each letter has a key of its own.
+# Bulgarian keyboard each letter has a key of its own. It stays until the
+# name is kept, so that a slow program reads the keys with it.
 setxkbmap -layout bg -variant phonetic
-sleep 0.3
 xdotool type --delay 30 'Ана'
-sleep 0.5
-setxkbmap -layout us
 keys Return
 for _ in $(seq 100); do grep -qs "	Ана$" "$CLASS/setor-class-names.tsv" && break; sleep 0.2; done
+setxkbmap -layout us
 grep -q "	Ана$" "$CLASS/setor-class-names.tsv" || fail "the pupil's name was not kept: $(cat "$CLASS/setor-class-names.tsv" 2>&1)"
+import -window root "${TMPDIR:-/tmp}/setor-e2e-class_view-named.png" 2>/dev/null || true
 
 # The export from a script, read back by another program.
 "$CLASS_BIN" export "$CLASS" "$WORK/class.csv" --semicolon || fail "export failed"
